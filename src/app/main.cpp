@@ -1,0 +1,7 @@
+#include <cstdio>
+
+int main()
+{
+    std::puts("gyrelle: the editor has no window yet.");
+    return 0;
+}
