@@ -1,0 +1,598 @@
+#include "render/DrawingSurface.h"
+
+#include "design/RunTimeError.h"
+#include "render/CheckedMath.h"
+#include "render/GlyphFaces.h"
+#include "render/PixelRaster.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Device coordinates further out than this are refused, as the platform's drawing layer does.
+constexpr double MaxDeviceCoordinate = 134217728.0; // 2^27
+constexpr double PixelsPerPoint = 96.0 / 72.0;
+constexpr int MaxFontPixels = 2880; // 2160 points
+constexpr int CachedFonts = 32;
+
+long long CheckedDevice(double value)
+{
+    RequireFinite(value, "coordinate");
+    if (std::fabs(value) > MaxDeviceCoordinate)
+        throw RunTimeError(RunTimeErrorKind::Overflow, "coordinate outside the drawing range");
+    return static_cast<long long>(std::nearbyint(value));
+}
+
+void CheckDevicePoint(Int32 x, Int32 y)
+{
+    CheckedDevice(x);
+    CheckedDevice(y);
+}
+
+// A font ready to draw with: the face it resolved to, its metrics and how its text is decoded.
+struct ResolvedFont
+{
+    QString requestedFace;
+    int pixelSize = 0;
+    bool bold = false;
+    bool italic = false;
+    int width = 0; // average character width asked for; 0 keeps the proportions
+    QFont font;
+    QFontMetricsF metrics{QFont()};
+    GlyphEncoding encoding = GlyphEncoding::Windows1252;
+
+    bool matches(const QString &face, int size, bool isBold, bool isItalic, int averageWidth) const
+    {
+        return pixelSize == size && bold == isBold && italic == isItalic && width == averageWidth &&
+               requestedFace == face;
+    }
+};
+
+ResolvedFont MakeFont(const QString &face, int pixelSize, bool bold, bool italic, int width)
+{
+    const ResolvedFace resolved = ResolveFace(face);
+    QFont font(resolved.family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setKerning(false);
+    if (width > 0) {
+        const qreal natural = QFontMetricsF(font).averageCharWidth();
+        if (natural > 0)
+            font.setStretch(
+                std::clamp(static_cast<int>(std::lround(100.0 * width / natural)), 1, 4000));
+    }
+    return {face, pixelSize, bold, italic, width, font, QFontMetricsF(font), resolved.encoding};
+}
+
+void CheckPen(Int16 drawWidth, Int16 drawStyle)
+{
+    if (drawWidth < 1)
+        throw RunTimeError(RunTimeErrorKind::InvalidArgument, "pen width below 1");
+    if (drawStyle < DrawStyleSolid || drawStyle > DrawStyleInvisible)
+        throw RunTimeError(RunTimeErrorKind::InvalidArgument, "pen style outside 0..5");
+}
+
+bool IsFilled(Int16 fillStyle)
+{
+    if (fillStyle != FillStyleSolid && fillStyle != FillStyleTransparent)
+        throw RunTimeError(RunTimeErrorKind::InvalidArgument, "fill style other than 0 or 1");
+    return fillStyle == FillStyleSolid;
+}
+
+// Clips the segment to the rectangle (Liang-Barsky); false when nothing of it lies inside.
+bool ClipSegment(double &x0, double &y0, double &x1, double &y1, const QRectF &box)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - box.left(), box.right() - x0, y0 - box.top(), box.bottom() - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    const double sx = x0, sy = y0;
+    x0 = sx + t0 * dx;
+    y0 = sy + t0 * dy;
+    x1 = sx + t1 * dx;
+    y1 = sy + t1 * dy;
+    return true;
+}
+
+// The font Print and the text measures use: a selected created font, or the surface's own.
+struct CurrentFont
+{
+    const ResolvedFont &font;
+    double escapement; // degrees counter-clockwise
+};
+
+int FontPixels(float points)
+{
+    if (!(points > 0.0f && points <= MaxFontSize))
+        throw RunTimeError(RunTimeErrorKind::InvalidArgument, "text size outside its range");
+    return std::max(1, static_cast<int>(std::lround(points * PixelsPerPoint)));
+}
+
+} // namespace
+
+QRgb ToQRgb(Colour colour)
+{
+    return qRgb(static_cast<int>(colour & 0xFF),
+                static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>((colour >> 16) & 0xFF));
+}
+
+Colour ToColour(QRgb rgb)
+{
+    return static_cast<Colour>(qRed(rgb)) | (static_cast<Colour>(qGreen(rgb)) << 8) |
+           (static_cast<Colour>(qBlue(rgb)) << 16);
+}
+
+class DrawingSurface::Implementation
+{
+public:
+    explicit Implementation(int width, int height)
+        : image(width, height, QImage::Format_RGB32)
+        , overlay(width, height, QImage::Format_ARGB32_Premultiplied)
+    {
+        overlay.fill(Qt::transparent);
+    }
+
+    QImage image;
+    QImage overlay;
+    bool overlayUsed = false;
+    PointXYLong penPosition;
+    FontHandle selectedFont;
+    std::vector<ResolvedFont> fonts; // most recently used last
+
+    // The painter stays open on its image between calls; any use of the image from outside
+    // ends it first.
+    QPainter painter;
+    QImage *painted = nullptr;
+
+    QImage &target(bool autoRedraw)
+    {
+        if (autoRedraw)
+            return image;
+        overlayUsed = true;
+        return overlay;
+    }
+
+    QPainter &painterOn(QImage &onto)
+    {
+        if (painted != &onto) {
+            endPainting();
+            painter.begin(&onto);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            painted = &onto;
+        }
+        return painter;
+    }
+
+    void endPainting()
+    {
+        if (painted) {
+            painter.end();
+            painted = nullptr;
+        }
+    }
+
+    const ResolvedFont &font(const QString &face, int pixelSize, bool bold, bool italic, int width)
+    {
+        for (auto it = fonts.begin(); it != fonts.end(); ++it) {
+            if (it->matches(face, pixelSize, bold, italic, width)) {
+                if (std::next(it) != fonts.end())
+                    std::rotate(it, std::next(it), fonts.end());
+                return fonts.back();
+            }
+        }
+        if (fonts.size() >= CachedFonts)
+            fonts.erase(fonts.begin());
+        fonts.push_back(MakeFont(face, pixelSize, bold, italic, width));
+        return fonts.back();
+    }
+
+    CurrentFont fontInUse(const DrawingSurface &surface)
+    {
+        if (!selectedFont)
+            return {font(surface.FontName,
+                         FontPixels(surface.FontSize),
+                         surface.FontBold,
+                         surface.FontItalic,
+                         0),
+                    0.0};
+        const LogicalFont &description = *selectedFont;
+        const long long height = description.Height;
+        const long long width = std::llabs(static_cast<long long>(description.Width));
+        if (std::llabs(height) > MaxFontPixels || width > MaxFontPixels * 8)
+            throw RunTimeError(RunTimeErrorKind::Overflow, "font too large");
+        int pixels = 0;
+        if (height < 0) {
+            pixels = static_cast<int>(-height);
+        } else if (description.Height > 0) {
+            // A cell height: the character height that gives that cell in this face.
+            const ResolvedFont &probe = font(description.FaceName, 100, false, false, 0);
+            const double cell = probe.metrics.ascent() + probe.metrics.descent();
+            pixels = static_cast<int>(
+                std::lround(static_cast<double>(height) * 100.0 / std::max(cell, 1.0)));
+        } else {
+            pixels = FontPixels(surface.FontSize);
+        }
+        pixels = std::clamp(pixels, 1, MaxFontPixels);
+        return {font(description.FaceName,
+                     pixels,
+                     description.Weight >= 550,
+                     description.Italic,
+                     static_cast<int>(width)),
+                description.Escapement / 10.0};
+    }
+};
+
+DrawingSurface::DrawingSurface(int width, int height)
+    : d(std::make_unique<Implementation>(std::max(width, 1), std::max(height, 1)))
+{
+    d->image.fill(ToQRgb(BackColor));
+}
+
+DrawingSurface::~DrawingSurface()
+{
+    d->endPainting();
+}
+
+void DrawingSurface::Resize(int width, int height)
+{
+    d->endPainting();
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    d->image = QImage(width, height, QImage::Format_RGB32);
+    d->image.fill(ToQRgb(BackColor));
+    d->overlay = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    d->overlay.fill(Qt::transparent);
+    d->overlayUsed = false;
+}
+
+float DrawingSurface::ScaleWidth() const
+{
+    return static_cast<float>(d->image.width());
+}
+
+float DrawingSurface::ScaleHeight() const
+{
+    return static_cast<float>(d->image.height());
+}
+
+void DrawingSurface::CentreOrigin()
+{
+    ScaleLeft = -ScaleWidth() / 2;
+    ScaleTop = -ScaleHeight() / 2;
+}
+
+void DrawingSurface::Cls()
+{
+    if (AutoRedraw) {
+        d->endPainting();
+        d->image.fill(ToQRgb(BackColor));
+    }
+    if (d->overlayUsed) {
+        if (d->painted == &d->overlay)
+            d->endPainting();
+        d->overlay.fill(Qt::transparent);
+        d->overlayUsed = false;
+    }
+    CurrentX = ScaleLeft;
+    CurrentY = ScaleTop;
+}
+
+PointXYLong DrawingSurface::ToDevice(float x, float y) const
+{
+    return {static_cast<Int32>(CheckedDevice(static_cast<double>(x) - ScaleLeft)),
+            static_cast<Int32>(CheckedDevice(static_cast<double>(y) - ScaleTop))};
+}
+
+void DrawingSurface::Line(float x1, float y1, float x2, float y2)
+{
+    Line(x1, y1, x2, y2, ForeColor, LineForm::Segment);
+}
+
+namespace {
+
+// Draws a segment between device pixels with a pen of the given width and style.
+void StrokeSegment(QImage &image,
+                   QPainter &painter,
+                   PointXYLong a,
+                   PointXYLong b,
+                   QRgb colour,
+                   Int16 width,
+                   Int16 style,
+                   bool includeEnd)
+{
+    if (style == DrawStyleInvisible)
+        return;
+    if (width <= 1) {
+        RasterLine(image, a.x, a.y, b.x, b.y, colour, DashPatternFor(style), includeEnd);
+        return;
+    }
+    // Pixel centres lie on whole coordinates here and at +0.5 in the painter's.
+    double x0 = a.x + 0.5, y0 = a.y + 0.5, x1 = b.x + 0.5, y1 = b.y + 0.5;
+    const QRectF box = QRectF(image.rect()).adjusted(-width, -width, width, width);
+    if (!ClipSegment(x0, y0, x1, y1, box))
+        return;
+    painter.setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(QPointF(x0, y0), QPointF(x1, y1));
+}
+
+} // namespace
+
+void DrawingSurface::Line(float x1, float y1, float x2, float y2, Colour colour, LineForm form)
+{
+    const PointXYLong a = ToDevice(x1, y1);
+    const PointXYLong b = ToDevice(x2, y2);
+    CheckPen(DrawWidth, DrawStyle);
+    QImage &onto = d->target(AutoRedraw);
+    QPainter &painter = d->painterOn(onto);
+    const QRgb rgb = ToQRgb(colour);
+    switch (form) {
+    case LineForm::Segment:
+        StrokeSegment(onto, painter, a, b, rgb, DrawWidth, DrawStyle, true);
+        break;
+    case LineForm::FilledBox:
+        RasterRectangle(onto, a.x, a.y, b.x, b.y, rgb);
+        break;
+    case LineForm::Box: {
+        if (IsFilled(FillStyle))
+            RasterRectangle(onto, a.x, a.y, b.x, b.y, ToQRgb(FillColor));
+        const PointXYLong corners[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
+        for (int i = 0; i < 4; ++i)
+            StrokeSegment(
+                onto, painter, corners[i], corners[(i + 1) % 4], rgb, DrawWidth, DrawStyle, true);
+        break;
+    }
+    }
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void DrawingSurface::Circle(float x, float y, float r)
+{
+    Circle(x, y, r, ForeColor);
+}
+
+void DrawingSurface::Circle(float x, float y, float r, Colour colour)
+{
+    CheckPen(DrawWidth, DrawStyle);
+    const bool filled = IsFilled(FillStyle);
+    RequireFinite(r, "radius");
+    if (r < 0)
+        throw RunTimeError(RunTimeErrorKind::InvalidArgument, "negative circle radius");
+    if (r > MaxDeviceCoordinate)
+        throw RunTimeError(RunTimeErrorKind::Overflow, "circle radius outside the drawing range");
+    const PointXYLong centre = ToDevice(x, y);
+    QImage &onto = d->target(AutoRedraw);
+    if (filled)
+        RasterDisc(onto, centre.x, centre.y, r, ToQRgb(FillColor));
+    if (DrawStyle != DrawStyleInvisible) {
+        const DashPattern pattern = DrawWidth == 1 ? DashPatternFor(DrawStyle) : DashPattern{};
+        RasterCircle(onto, centre.x, centre.y, r, DrawWidth, ToQRgb(colour), pattern);
+    }
+    CurrentX = x;
+    CurrentY = y;
+}
+
+float DrawingSurface::TextWidth(std::string_view text)
+{
+    const CurrentFont current = d->fontInUse(*this);
+    return static_cast<float>(
+        current.font.metrics.horizontalAdvance(DecodeGlyphText(text, current.font.encoding)));
+}
+
+float DrawingSurface::TextHeight(std::string_view text)
+{
+    (void)text; // every line of text is one cell high
+    const CurrentFont current = d->fontInUse(*this);
+    return static_cast<float>(current.font.metrics.ascent() + current.font.metrics.descent());
+}
+
+void DrawingSurface::Print(std::string_view text)
+{
+    const CurrentFont current = d->fontInUse(*this);
+    const double x = RequireFinite(static_cast<double>(CurrentX) - ScaleLeft, "text position");
+    const double y = RequireFinite(static_cast<double>(CurrentY) - ScaleTop, "text position");
+    CheckedDevice(x);
+    CheckedDevice(y);
+    const QString decoded = DecodeGlyphText(text, current.font.encoding);
+    QPainter &painter = d->painterOn(d->target(AutoRedraw));
+    painter.setPen(QColor(ToQRgb(ForeColor)));
+    painter.setFont(current.font.font);
+    const double ascent = current.font.metrics.ascent();
+    if (current.escapement == 0) {
+        painter.drawText(QPointF(x, y + ascent), decoded);
+    } else {
+        painter.save();
+        painter.translate(x, y);
+        painter.rotate(-current.escapement);
+        painter.drawText(QPointF(0, ascent), decoded);
+        painter.restore();
+    }
+    CurrentX = ScaleLeft;
+    CurrentY = static_cast<float>(CurrentY + current.font.metrics.ascent() +
+                                  current.font.metrics.descent());
+}
+
+void DrawingSurface::Arc(Int32 left,
+                         Int32 top,
+                         Int32 right,
+                         Int32 bottom,
+                         Int32 xStart,
+                         Int32 yStart,
+                         Int32 xEnd,
+                         Int32 yEnd)
+{
+    CheckDevicePoint(left, top);
+    CheckDevicePoint(right, bottom);
+    CheckDevicePoint(xStart, yStart);
+    CheckDevicePoint(xEnd, yEnd);
+    CheckPen(DrawWidth, DrawStyle);
+    if (DrawStyle == DrawStyleInvisible)
+        return;
+    const double cx = (static_cast<double>(left) + right) / 2;
+    const double cy = (static_cast<double>(top) + bottom) / 2;
+    const double rx = std::fabs(static_cast<double>(right) - left) / 2;
+    const double ry = std::fabs(static_cast<double>(bottom) - top) / 2;
+    const auto angleOf = [&](double x, double y) {
+        double angle = std::atan2(-(y - cy) * rx, (x - cx) * ry);
+        if (angle < 0)
+            angle += 2 * Pi;
+        return angle;
+    };
+    const double start = angleOf(xStart, yStart);
+    const double end = angleOf(xEnd, yEnd);
+    QImage &onto = d->target(AutoRedraw);
+    const QRgb colour = ToQRgb(ForeColor);
+    if (rx == ry) {
+        const std::optional<ArcRange> range =
+            start == end ? std::nullopt : std::optional<ArcRange>({start, end});
+        const DashPattern pattern = DrawWidth == 1 ? DashPatternFor(DrawStyle) : DashPattern{};
+        RasterCircle(onto, cx, cy, rx, DrawWidth, colour, pattern, range);
+        return;
+    }
+    // An elliptical arc: the painter draws it.
+    double span = end - start;
+    if (span <= 0)
+        span += 2 * Pi;
+    QPainter &painter = d->painterOn(onto);
+    painter.setPen(QPen(QColor(colour), DrawWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(cx - rx + 0.5, cy - ry + 0.5, 2 * rx, 2 * ry),
+                    static_cast<int>(std::lround(start * 180 / Pi * 16)),
+                    static_cast<int>(std::lround(span * 180 / Pi * 16)));
+}
+
+void DrawingSurface::Polygon(std::span<const PointXYLong> points)
+{
+    CheckPen(DrawWidth, DrawStyle);
+    const bool filled = IsFilled(FillStyle);
+    for (const PointXYLong &point : points)
+        CheckDevicePoint(point.x, point.y);
+    if (points.size() < 2)
+        return;
+    QImage &onto = d->target(AutoRedraw);
+    QPainter &painter = d->painterOn(onto);
+    if (filled) {
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(points.size()));
+        for (const PointXYLong &point : points)
+            polygon << QPointF(point.x + 0.5, point.y + 0.5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(ToQRgb(FillColor)));
+        painter.drawPolygon(polygon, Qt::OddEvenFill);
+    }
+    const QRgb colour = ToQRgb(ForeColor);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        StrokeSegment(onto,
+                      painter,
+                      points[i],
+                      points[(i + 1) % points.size()],
+                      colour,
+                      DrawWidth,
+                      DrawStyle,
+                      false);
+}
+
+void DrawingSurface::MoveToEx(Int32 x, Int32 y)
+{
+    CheckDevicePoint(x, y);
+    d->penPosition = {x, y};
+}
+
+void DrawingSurface::LineTo(Int32 x, Int32 y)
+{
+    CheckDevicePoint(x, y);
+    CheckPen(DrawWidth, DrawStyle);
+    QImage &onto = d->target(AutoRedraw);
+    StrokeSegment(onto,
+                  d->painterOn(onto),
+                  d->penPosition,
+                  {x, y},
+                  ToQRgb(ForeColor),
+                  DrawWidth,
+                  DrawStyle,
+                  false);
+    d->penPosition = {x, y};
+}
+
+bool DrawingSurface::ExtFloodFill(Int32 x, Int32 y, Colour colour, int fillType)
+{
+    if (!IsFilled(FillStyle))
+        return false;
+    const FloodMode mode = fillType == FloodFillSurface ? FloodMode::Surface : FloodMode::Border;
+    return RasterFloodFill(d->image, x, y, ToQRgb(colour), mode, ToQRgb(FillColor));
+}
+
+Colour DrawingSurface::GetPixel(Int32 x, Int32 y) const
+{
+    if (x < 0 || y < 0 || x >= d->image.width() || y >= d->image.height())
+        return 0xFFFFFFFFu;
+    return ToColour(d->image.pixel(x, y));
+}
+
+FontHandle DrawingSurface::CreateFontIndirect(const LogicalFont &description)
+{
+    return std::make_shared<const LogicalFont>(description);
+}
+
+FontHandle DrawingSurface::SelectObject(FontHandle font)
+{
+    FontHandle previous = std::move(d->selectedFont);
+    d->selectedFont = std::move(font);
+    return previous;
+}
+
+void DrawingSurface::DeleteObject(FontHandle &font)
+{
+    font.reset();
+}
+
+const QImage &DrawingSurface::Image()
+{
+    d->endPainting();
+    return d->image;
+}
+
+QImage DrawingSurface::Composed()
+{
+    d->endPainting();
+    QImage composed = d->image;
+    if (d->overlayUsed) {
+        QPainter painter(&composed);
+        painter.drawImage(0, 0, d->overlay);
+    }
+    return composed;
+}
+
+void DrawingSurface::PaintTo(QPainter &painter)
+{
+    d->endPainting();
+    painter.drawImage(0, 0, d->image);
+    if (d->overlayUsed)
+        painter.drawImage(0, 0, d->overlay);
+}

@@ -1,0 +1,21 @@
+// The house rings of a chart: the twelve cusp lines between two circles (angular cusps in their
+// own style, optional arrowheads on the 1st and 10th) and the house numbers 1..12.
+#pragma once
+
+#include "render/SampleChart.h"
+
+struct HouseLinesSettings;
+struct HouseNumbersSettings;
+struct WheelRenderContext;
+
+// Draws one house-lines ring; a statement that fails is skipped and the next one drawn.
+void DrawHouseLines(const WheelRenderContext &wheel,
+                    const HouseLinesSettings &ring,
+                    const SampleCusps &cusps,
+                    float asc);
+
+// Draws one house-numbers ring in the surface's current colour; the first failure ends it.
+void DrawHouseNumbers(const WheelRenderContext &wheel,
+                      const HouseNumbersSettings &ring,
+                      const SampleCusps &cusps,
+                      float asc);

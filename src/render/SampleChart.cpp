@@ -1,0 +1,62 @@
+#include "render/SampleChart.h"
+
+#include "design/WheelDesign.h"
+#include "render/CheckedMath.h"
+#include "render/Geometry.h"
+
+#include <array>
+
+namespace {
+
+struct SampleEntry
+{
+    Int16 pointNumber;
+    double baseLongitude; // before the turn to the sample ascendant
+};
+
+// The Moon, the Sun, Mercury … Pluto, the North Node and Chiron (the retrograde one).
+constexpr std::array<SampleEntry, SamplePointCapacity> SampleEntries = {{{1, 10},
+                                                                         {3, 25},
+                                                                         {5, 40},
+                                                                         {6, 55},
+                                                                         {7, 70},
+                                                                         {8, 85},
+                                                                         {9, 100},
+                                                                         {10, 130},
+                                                                         {11, 160},
+                                                                         {12, 190},
+                                                                         {20, 220},
+                                                                         {13, 250}}};
+
+constexpr std::array<SampleAspect, SampleAspectCount> SampleAspects = {
+    {{1, 4, 0x0000FF}, {1, 8, 0xFF0000}, {1, 10, 0x0000FF}, {1, 9, 0x008000}, {1, 7, 0x0000FF}}};
+
+} // namespace
+
+SampleChart BuildSampleChart(const WheelDesign &design)
+{
+    SampleChart chart;
+    for (int k = 1; k <= SampleCuspCount; ++k)
+        chart.Cusps(k) = static_cast<Real>(30.0 * (k - 1) + SampleAscendant);
+
+    chart.PointCount = SamplePointCapacity;
+    for (int i = 1; i <= SamplePointCapacity; ++i) {
+        const SampleEntry &entry = SampleEntries[static_cast<std::size_t>(i - 1)];
+        chart.PointNumbers(i) = entry.pointNumber;
+        chart.Longitudes(i) =
+            static_cast<Real>(Modulo(entry.baseLongitude + SampleAscendant, 360.0));
+    }
+    for (int a = 1; a <= SampleAspectCount; ++a)
+        chart.Aspects(a) = SampleAspects[static_cast<std::size_t>(a - 1)];
+
+    chart.BaseAscendant = isSet(design.FixedAnchor) ? design.AnchorDegrees : SampleAscendant;
+    return chart;
+}
+
+Real ChartAscendant(const WheelDesign &design, Real baseAscendant, int chart)
+{
+    const int anchor = design.HouseAnchorChart;
+    if (chart == anchor)
+        return baseAscendant;
+    return ToSingle(Modulo(static_cast<double>(baseAscendant) + 35.0 * (chart - anchor), 360.0));
+}

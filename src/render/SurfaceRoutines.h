@@ -1,0 +1,19 @@
+// Drawing routines built on the surface: an arc around a device point, the marker box and the
+// circle marker (the selection marker and rubber band of a circle, drawn as an overlay).
+#pragma once
+
+#include "design/FieldTypes.h"
+
+class DrawingSurface;
+
+// The arc of radius r around the device point (cx, cy) from angle a1 to angle a2 (radians, in
+// the wheel convention: 0 towards the left, increasing counter-clockwise), with the current pen.
+void DrawArc(DrawingSurface &surface, float cx, float cy, float r, float a1, float a2);
+
+// A 4 x 4 pixel black square outline around the surface point (x, y).
+void DrawMarkerBox(DrawingSurface &surface, float x, float y);
+
+// Erases the previous overlay and draws a circle of radius r around the centre as a wide grey
+// ring with a dotted black line and four marker boxes, on the overlay. A radius of WheelRadius
+// or more is first reduced to WheelRadius - 1, for the caller too.
+void DrawCircleMarker(DrawingSurface &surface, float &r, Int16 WheelRadius);

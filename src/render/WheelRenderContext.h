@@ -1,0 +1,28 @@
+// What one redraw of the wheel hands to every ring renderer: the design, the surface, the sample
+// chart, the host's colour tables and the text scale of this redraw.
+#pragma once
+
+#include "design/WheelDesign.h"
+#include "render/ColorTables.h"
+#include "render/DrawingSurface.h"
+#include "render/Geometry.h"
+#include "render/SampleChart.h"
+
+struct WheelRenderContext
+{
+    const WheelDesign &design;
+    DrawingSurface &surface;
+    const SampleChart &sample;
+    const HostColorTables &colors;
+    float FontScale = 1; // the preview's smaller side over 421 pixels
+
+    // A text size in points as this redraw draws it (see ScaledFontSize in Geometry.h).
+    float ScaledFontSize(float size) const { return ::ScaledFontSize(size, FontScale); }
+
+    // The radius of a circle in pixels: WheelRadius times the circle's radius ratio, as a
+    // single-precision product. A circle number outside 1..20 raises IndexOutOfRange.
+    float CircleRadiusPixels(int circle) const
+    {
+        return static_cast<float>(design.WheelRadius) * design.CircleRadius(circle);
+    }
+};
