@@ -5,7 +5,16 @@
 #include "design/RunTimeError.h"
 #include "design/WheelDesign.h"
 
+#include <algorithm>
+
 namespace {
+
+// A count read from a file may name circles or charts beyond the tables. Their steps could
+// only fail and be skipped, so they are not run at all, which keeps a count of 32767 cheap.
+int LastInTable(int count, int capacity)
+{
+    return std::min(count, capacity);
+}
 
 // One object's page filled and stored again. A step that fails (a circle number beyond the
 // table, a value that overflows its field) leaves that object as it was and the next runs.
@@ -21,7 +30,7 @@ void RunStep(Step step)
 void NormaliseCircles(WheelDesign &design, PropertyRows &rows)
 {
     // From the outside in: each radius is limited by the already normalised circle outside it.
-    for (int n = 1; n <= design.NumCircles; ++n) {
+    for (int n = 1; n <= LastInTable(design.NumCircles, MaxCircles); ++n) {
         RunStep([&] {
             FillCirclePage(rows, design, n);
             StoreCirclePage(rows, design, n);
@@ -97,6 +106,6 @@ void NormaliseDesign(WheelDesign &design)
     PropertyRows rows;
     NormaliseCircles(design, rows);
     NormaliseAspectLines(design, rows);
-    for (int c = 1; c <= design.NumCharts; ++c)
+    for (int c = 1; c <= LastInTable(design.NumCharts, MaxCharts); ++c)
         NormaliseChart(design, rows, c);
 }
