@@ -1,0 +1,118 @@
+#include "render/HouseRings.h"
+
+#include "design/WheelDesign.h"
+#include "render/CheckedMath.h"
+#include "render/DrawingSurface.h"
+#include "render/Geometry.h"
+#include "render/SkipOnError.h"
+#include "render/WheelRenderContext.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+bool IsAngularCusp(int cusp)
+{
+    return (cusp - 1) % 3 == 0;
+}
+
+// Prints text centred on the surface point (x, y).
+void PrintCentred(DrawingSurface &surface, const std::string &text, float x, float y)
+{
+    const float w = surface.TextWidth(text);
+    const float h = surface.TextHeight(text);
+    surface.CurrentX = x - w / 2;
+    surface.CurrentY = y - h / 2;
+    surface.Print(text);
+}
+
+} // namespace
+
+// Every statement is a step of its own: a failing one is skipped and the next one runs, so a
+// bad circle number leaves that radius at 0 and the lines are still drawn.
+void DrawHouseLines(const WheelRenderContext &wheel,
+                    const HouseLinesSettings &ring,
+                    const SampleCusps &cusps,
+                    float asc)
+{
+    if (ring.InnerCircle <= 0 || ring.OuterCircle <= 0)
+        return;
+    DrawingSurface &surface = wheel.surface;
+    float rIn = 0;
+    float rOut = 0;
+    SkipOnError([&] { rIn = wheel.CircleRadiusPixels(ring.InnerCircle); });
+    SkipOnError([&] { rOut = wheel.CircleRadiusPixels(ring.OuterCircle); });
+
+    for (int c = 1; c <= SampleCuspCount; ++c) {
+        const bool angular = IsAngularCusp(c);
+        surface.DrawStyle = angular ? ring.AngularLineStyle : ring.OtherLineStyle;
+        surface.DrawWidth = angular ? ring.AngularLineWidth : ring.OtherLineWidth;
+        surface.ForeColor = angular ? ring.AngularLineColor : ring.OtherLineColor;
+        // Pulling both ends in by half the pen width keeps a wide line inside the ring.
+        const float h = std::floor(surface.DrawWidth / 2.0f);
+        const bool arrow =
+            (c == 1 && isSet(ring.ArrowOn1st)) || (c == 10 && isSet(ring.ArrowOn10th));
+        float e = rOut;
+        if (arrow)
+            SkipOnError([&] { e = ToSingle(rOut * (1.0 - ring.ArrowLength * 0.5)); });
+        SkipOnError([&] {
+            const PointXY from = PolarToXY(cusps(c), asc, rIn + h);
+            const PointXY to = PolarToXY(cusps(c), asc, e - h);
+            surface.Line(from.x, from.y, to.x, to.y);
+        });
+        if (!arrow)
+            continue;
+
+        // The arrowhead: tip on the outer circle, two barbs, and a notch between them.
+        float a = 0;
+        float L = 0;
+        float lambda = 0;
+        SkipOnError([&] { a = ToSingle(ring.ArrowWidth / DegToRad); });
+        SkipOnError([&] {
+            L = ToSingle(static_cast<double>(wheel.design.WheelRadius) * ring.ArrowLength);
+        });
+        SkipOnError([&] { lambda = cusps(c); });
+        std::array<PointXY, 4> corners{};
+        SkipOnError([&] { corners[0] = PolarToXY(lambda, asc, rOut); });
+        SkipOnError([&] { corners[1] = PolarToXY(lambda + a, asc, rOut - L); });
+        SkipOnError([&] { corners[2] = PolarToXY(lambda, asc, rOut - 0.8f * L); });
+        SkipOnError([&] { corners[3] = PolarToXY(lambda - a, asc, rOut - L); });
+        std::array<PointXYLong, 4> device{};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            SkipOnError([&] {
+                device[i] = {ToInt32(static_cast<double>(corners[i].x) - surface.ScaleLeft),
+                             ToInt32(static_cast<double>(corners[i].y) - surface.ScaleTop)};
+            });
+        }
+        surface.DrawWidth = 1;
+        surface.FillColor = surface.ForeColor;
+        surface.FillStyle = FillStyleSolid;
+        SkipOnError([&] { surface.Polygon(device); });
+        surface.FillStyle = FillStyleTransparent;
+    }
+    surface.ForeColor = 0;
+}
+
+void DrawHouseNumbers(const WheelRenderContext &wheel,
+                      const HouseNumbersSettings &ring,
+                      const SampleCusps &cusps,
+                      float asc)
+{
+    if (ring.OuterCircle <= 0 || ring.InnerCircle <= 0)
+        return;
+    DrawingSurface &surface = wheel.surface;
+    const float rIn = wheel.CircleRadiusPixels(ring.InnerCircle);
+    const float rOut = wheel.CircleRadiusPixels(ring.OuterCircle);
+    const float r = ToSingle(rIn + (static_cast<double>(rOut) - rIn) * ring.PositionRatio);
+    surface.FontBold = isSet(ring.NumbersBold);
+    surface.FontSize = wheel.ScaledFontSize(ring.NumbersFontSize);
+    // Houses 7..12 mirror houses 1..6 through the centre.
+    for (int g = 1; g <= 6; ++g) {
+        const double m = MidAngle(cusps(g), cusps(g + 1));
+        const PointXY p = PolarToXY(static_cast<float>(m), asc, r);
+        PrintCentred(surface, std::to_string(g), p.x, p.y);
+        PrintCentred(surface, std::to_string(g + 6), -p.x, -p.y);
+    }
+}
