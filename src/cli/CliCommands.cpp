@@ -1,0 +1,121 @@
+#include "cli/CliCommands.h"
+
+#include "cli/CheckCommand.h"
+#include "cli/CliSupport.h"
+#include "cli/DumpCommand.h"
+#include "cli/ImportCommand.h"
+#include "cli/NewCommand.h"
+#include "cli/UpgradeCommand.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace {
+
+constexpr CliCommand Commands[] = {
+    {"new", "new OUT", "writes a new design (2964 bytes) to OUT", RunNewCommand},
+    {"dump",
+     "dump [--raw] IN",
+     "prints a design as JSON\n"
+     "The design as the editor holds it after opening: read, upgraded from an older form,\n"
+     "counts kept inside the tables, fields normalised and charts sorted (a message about the\n"
+     "sort goes to the error stream). With --raw: as read and upgraded only.",
+     RunDumpCommand},
+    {"import",
+     "import IN.json OUT",
+     "writes a design given as JSON (the form dump prints) as a 2964-byte file\n"
+     "Every field must be present, with the right type and inside its type's range.",
+     RunImportCommand},
+    {"upgrade",
+     "upgrade IN OUT",
+     "opens IN as the editor would and writes it in the current form to OUT",
+     RunUpgradeCommand},
+    {"check",
+     "check FILE...",
+     "tells each file's form and every field that opening changes\n"
+     "For every field that opening changes it prints the field, its stored value (as read and\n"
+     "upgraded) and its opened value. Exit status: 0 when every file is readable and already\n"
+     "normal, 1 when some file is in an older form or some field changes, 2 when some file\n"
+     "cannot be read.",
+     RunCheckCommand},
+};
+
+QString firstLine(const char *text)
+{
+    return QString::fromUtf8(text).section(QLatin1Char('\n'), 0, 0);
+}
+
+const CliCommand *findCommand(const QString &name)
+{
+    const auto found = std::find_if(std::begin(Commands), std::end(Commands), [&](const auto &c) {
+        return name == QLatin1String(c.name);
+    });
+    return found == std::end(Commands) ? nullptr : found;
+}
+
+void printToolHelp(QTextStream &out)
+{
+    out << "Usage: " << CliProgramName << " COMMAND [ARGUMENTS]\n\n"
+        << "Creates, inspects and converts wheel design files.\n\nCommands:\n";
+    const auto longest = std::max_element(
+        std::begin(Commands), std::end(Commands), [](const auto &a, const auto &b) {
+            return std::strlen(a.name) < std::strlen(b.name);
+        });
+    const int width = static_cast<int>(std::strlen(longest->name));
+    for (const CliCommand &command : Commands)
+        out << "  " << QString::fromUtf8(command.name).leftJustified(width) << "  "
+            << firstLine(command.summary) << '\n';
+    out << "\nRun \"" << CliProgramName << " COMMAND --help\" for a command's arguments.\n";
+}
+
+void printCommandHelp(const CliCommand &command, QTextStream &out)
+{
+    const QString summary = QString::fromUtf8(command.summary);
+    QString sentence = firstLine(command.summary);
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toUpper();
+    out << "Usage: " << CliProgramName << ' ' << command.usage << "\n\n" << sentence << ".\n";
+    if (const qsizetype rest = summary.indexOf(QLatin1Char('\n')); rest >= 0)
+        out << '\n' << summary.mid(rest + 1) << '\n';
+}
+
+} // namespace
+
+std::span<const CliCommand> CliCommandTable()
+{
+    return Commands;
+}
+
+int RunCli(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.isEmpty()) {
+        printToolHelp(err);
+        return CliExit::Usage;
+    }
+    const QString &name = args.front();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
+        name == QLatin1String("help")) {
+        const CliCommand *command = args.size() > 1 ? findCommand(args.at(1)) : nullptr;
+        if (command)
+            printCommandHelp(*command, out);
+        else
+            printToolHelp(out);
+        return CliExit::Success;
+    }
+    const CliCommand *command = findCommand(name);
+    if (!command) {
+        err << CliProgramName << ": unknown command " << name << " (see " << CliProgramName
+            << " --help)\n";
+        return CliExit::Usage;
+    }
+    const QStringList rest = args.mid(1);
+    if (AsksForHelp(rest)) {
+        printCommandHelp(*command, out);
+        return CliExit::Success;
+    }
+    return command->run(rest, out, err);
+}

@@ -1,0 +1,70 @@
+#include "cli/CliSupport.h"
+
+#include <QTextStream>
+
+namespace {
+
+const QString EndOfOptions = QStringLiteral("--");
+
+bool isOption(const QString &arg)
+{
+    return arg.size() > 1 && arg.startsWith(QLatin1Char('-'));
+}
+
+} // namespace
+
+CliArguments SplitCliArguments(const QStringList &args)
+{
+    CliArguments arguments;
+    bool optionsEnded = false;
+    for (const QString &arg : args) {
+        if (!optionsEnded && arg == EndOfOptions)
+            optionsEnded = true;
+        else if (!optionsEnded && isOption(arg))
+            arguments.options.append(arg);
+        else
+            arguments.operands.append(arg);
+    }
+    return arguments;
+}
+
+bool AsksForHelp(const QStringList &args)
+{
+    for (const QString &arg : args) {
+        if (arg == EndOfOptions)
+            return false;
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
+            return true;
+    }
+    return false;
+}
+
+QString CheckCliArguments(const CliArguments &arguments,
+                          const QStringList &knownOptions,
+                          qsizetype minOperands,
+                          qsizetype maxOperands)
+{
+    for (const QString &option : arguments.options) {
+        if (!knownOptions.contains(option))
+            return QStringLiteral("unknown option %1").arg(option);
+    }
+    const qsizetype count = arguments.operands.size();
+    if (count < minOperands)
+        return QStringLiteral("too few arguments");
+    if (count > maxOperands)
+        return QStringLiteral("too many arguments");
+    return {};
+}
+
+int ReportUsageError(QTextStream &err, const char *command, const QString &problem)
+{
+    err << CliProgramName << ' ' << command << ": " << problem << " (see " << CliProgramName << ' '
+        << command << " --help)\n";
+    return CliExit::Usage;
+}
+
+int ReportFailure(QTextStream &err, const QString &line)
+{
+    err << CliProgramName << ": " << line << '\n';
+    return CliExit::Failure;
+}

@@ -1,0 +1,41 @@
+// What the command-line tool's commands share: splitting their arguments, the exit codes and the
+// one-line reports of failures and usage errors.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+namespace CliExit {
+inline constexpr int Success = 0;
+inline constexpr int Failure = 1;
+inline constexpr int Usage = 2;
+} // namespace CliExit
+
+inline constexpr char CliProgramName[] = "gyrelle-cli";
+
+// A command's arguments: options (starting with "-") and operands; "--" ends the options.
+struct CliArguments
+{
+    QStringList options;
+    QStringList operands;
+};
+
+CliArguments SplitCliArguments(const QStringList &args);
+
+// True when the arguments ask for help ("--help" or "-h" before any "--").
+bool AsksForHelp(const QStringList &args);
+
+// Checks the options against those the command knows and the operand count against its range;
+// returns an empty string or the problem.
+QString CheckCliArguments(const CliArguments &arguments,
+                          const QStringList &knownOptions,
+                          qsizetype minOperands,
+                          qsizetype maxOperands);
+
+// Prints "gyrelle-cli COMMAND: problem (see ...)" and returns the usage exit code.
+int ReportUsageError(QTextStream &err, const char *command, const QString &problem);
+
+// Prints "gyrelle-cli: line" and returns the failure exit code.
+int ReportFailure(QTextStream &err, const QString &line);
