@@ -4,6 +4,7 @@
 #include "design/WheelDesign.h"
 
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 
 namespace {
