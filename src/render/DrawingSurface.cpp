@@ -2,6 +2,7 @@
 
 #include "design/RunTimeError.h"
 #include "render/CheckedMath.h"
+#include "render/DrawingObserver.h"
 #include "render/GlyphFaces.h"
 #include "render/PixelRaster.h"
 
@@ -161,6 +162,7 @@ public:
     bool overlayUsed = false;
     PointXYLong penPosition;
     FontHandle selectedFont;
+    DrawingObserver *observer = nullptr;
     std::vector<ResolvedFont> fonts; // most recently used last
 
     // The painter stays open on its image between calls; any use of the image from outside
@@ -368,6 +370,8 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2, Colour colour,
         break;
     }
     }
+    if (d->observer)
+        d->observer->LineDrawn(*this, {x1, y1}, {x2, y2}, colour, form);
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -394,6 +398,8 @@ void DrawingSurface::Circle(float x, float y, float r, Colour colour)
         const DashPattern pattern = DrawWidth == 1 ? DashPatternFor(DrawStyle) : DashPattern{};
         RasterCircle(onto, centre.x, centre.y, r, DrawWidth, ToQRgb(colour), pattern);
     }
+    if (d->observer)
+        d->observer->CircleDrawn(*this, {x, y}, r, colour);
     CurrentX = x;
     CurrentY = y;
 }
@@ -433,9 +439,13 @@ void DrawingSurface::Print(std::string_view text)
         painter.drawText(QPointF(0, ascent), decoded);
         painter.restore();
     }
+    const PointXY printedAt{CurrentX, CurrentY};
     CurrentX = ScaleLeft;
     CurrentY = static_cast<float>(CurrentY + current.font.metrics.ascent() +
                                   current.font.metrics.descent());
+    // Last, as the observer may measure text and so reorder the fonts 'current' refers to.
+    if (d->observer)
+        d->observer->TextPrinted(*this, text, printedAt, d->selectedFont.get());
 }
 
 void DrawingSurface::Arc(Int32 left,
@@ -452,6 +462,8 @@ void DrawingSurface::Arc(Int32 left,
     CheckDevicePoint(xStart, yStart);
     CheckDevicePoint(xEnd, yEnd);
     CheckPen(DrawWidth, DrawStyle);
+    if (d->observer)
+        d->observer->ArcDrawn(*this, {left, top}, {right, bottom}, {xStart, yStart}, {xEnd, yEnd});
     if (DrawStyle == DrawStyleInvisible)
         return;
     const double cx = (static_cast<double>(left) + right) / 2;
@@ -493,6 +505,8 @@ void DrawingSurface::Polygon(std::span<const PointXYLong> points)
     const bool filled = IsFilled(FillStyle);
     for (const PointXYLong &point : points)
         CheckDevicePoint(point.x, point.y);
+    if (d->observer)
+        d->observer->PolygonDrawn(*this, points);
     if (points.size() < 2)
         return;
     QImage &onto = d->target(AutoRedraw);
@@ -542,6 +556,8 @@ void DrawingSurface::LineTo(Int32 x, Int32 y)
 
 bool DrawingSurface::ExtFloodFill(Int32 x, Int32 y, Colour colour, int fillType)
 {
+    if (d->observer)
+        d->observer->FloodFilled(*this, {x, y}, colour, fillType);
     if (!IsFilled(FillStyle))
         return false;
     const FloodMode mode = fillType == FloodFillSurface ? FloodMode::Surface : FloodMode::Border;
@@ -570,6 +586,11 @@ FontHandle DrawingSurface::SelectObject(FontHandle font)
 void DrawingSurface::DeleteObject(FontHandle &font)
 {
     font.reset();
+}
+
+void DrawingSurface::SetObserver(DrawingObserver *observer)
+{
+    d->observer = observer;
 }
 
 const QImage &DrawingSurface::Image()

@@ -31,6 +31,7 @@
 #include <span>
 #include <string_view>
 
+class DrawingObserver;
 class QPainter;
 
 // A font created on the surface; null stands for the surface's own font (FontName, FontSize,
@@ -164,6 +165,10 @@ public:
     // Releases a created font (the handle becomes null); a selected font stays usable until it
     // is deselected.
     void DeleteObject(FontHandle &font);
+
+    // Reports every drawing call to the observer from now on; null detaches it. The surface does
+    // not own the observer.
+    void SetObserver(DrawingObserver *observer);
 
     // --- The picture ---------------------------------------------------------------------
     // The persistent image (RGB32).
