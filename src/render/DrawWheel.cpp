@@ -3,12 +3,15 @@
 #include "design/UserDialogs.h"
 #include "design/WheelDesign.h"
 #include "render/CheckedMath.h"
+#include "render/CuspAnnotation.h"
 #include "render/DrawingSurface.h"
 #include "render/Geometry.h"
 #include "render/HouseRings.h"
+#include "render/PlanetRing.h"
 #include "render/SampleChart.h"
 #include "render/SkipOnError.h"
 #include "render/WheelRenderContext.h"
+#include "render/ZodiacRing.h"
 
 #include <algorithm>
 
@@ -71,6 +74,17 @@ void DrawWheel(WheelDesign &design,
     SkipOnError([&] { DrawCircles(wheel); });
 
     const int charts = CountInTable(design.NumCharts, MaxCharts);
+    // Every chart's zodiac turns with the base ascendant; a dial's division lines cross the
+    // first house-lines ring of chart 1.
+    for (int c = 1; c <= charts; ++c) {
+        for (int s = 1; s <= SlotsPerChart; ++s) {
+            SkipOnError([&] {
+                DrawZodiacRing(
+                    wheel, design.Zodiac(c, s), design.HouseLines(1, 1), sample.BaseAscendant);
+            });
+        }
+    }
+
     if (design.DialDegrees == 360.0f) {
         float chartAscendant = 0;
         for (int c = 1; c <= charts; ++c) {
@@ -80,12 +94,32 @@ void DrawWheel(WheelDesign &design,
                     DrawHouseLines(wheel, design.HouseLines(c, s), sample.Cusps, chartAscendant);
                 });
                 SkipOnError([&] {
+                    DrawCuspAnnotation(wheel,
+                                       design.CuspAnnotation(c, s),
+                                       design.HouseLines(1, 1),
+                                       sample.Cusps,
+                                       chartAscendant);
+                });
+                SkipOnError([&] {
                     DrawHouseNumbers(
                         wheel, design.HouseNumbers(c, s), sample.Cusps, chartAscendant);
                 });
             }
         }
         SkipOnError([&] { DrawAspectLines(wheel, sample.BaseAscendant); });
+    }
+
+    // The points lie on top of everything, chart by chart.
+    float chartAscendant = 0;
+    for (int c = 1; c <= charts; ++c) {
+        SkipOnError([&] { chartAscendant = ChartAscendant(design, sample.BaseAscendant, c); });
+        SkipOnError([&] {
+            DrawPlanetRing(wheel, design.Planets(c), chartAscendant, PointRingKind::Planets);
+        });
+        SkipOnError([&] {
+            DrawPlanetRing(
+                wheel, design.ExtraRingPoints(c), chartAscendant, PointRingKind::ExtraRingPoints);
+        });
     }
 }
 

@@ -1,0 +1,383 @@
+#include "render/ZodiacRing.h"
+
+#include "design/WheelDesign.h"
+#include "render/AnnotationTexts.h"
+#include "render/CheckedMath.h"
+#include "render/Constellations.h"
+#include "render/GlyphFaces.h"
+#include "render/PointTables.h"
+#include "render/Rulerships.h"
+#include "render/SignTables.h"
+#include "render/WheelRenderContext.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double FullCircle = 360.0;
+constexpr int TwentySevenParts = 27;
+constexpr int PreviewRulershipSet = 1;
+
+bool IsLabelledByPassOverDivisions(Int16 glyphType)
+{
+    switch (glyphType) {
+    case GlyphTypeVertical:
+    case GlyphTypeRotated:
+    case GlyphTypeVerticalTextAbbr:
+    case GlyphTypeRotatedTextAbbr:
+    case GlyphTypeRulerVertical:
+    case GlyphTypeRulerRotated:
+    case GlyphTypeRulerAbbrVertical:
+    case GlyphTypeRulerAbbrRotated:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsRulerLabel(Int16 glyphType)
+{
+    return glyphType >= GlyphTypeRulerVertical && glyphType <= GlyphTypeRulerAbbrRotated;
+}
+
+bool IsTurnedLabel(Int16 glyphType)
+{
+    return glyphType == GlyphTypeRotated || glyphType == GlyphTypeRotatedTextAbbr ||
+           glyphType == GlyphTypeRulerRotated || glyphType == GlyphTypeRulerAbbrRotated;
+}
+
+// Selects a created font for the lifetime of the guard, then selects the previous one back and
+// releases the created one, also when drawing with it fails.
+class SelectedFont
+{
+public:
+    SelectedFont(DrawingSurface &surface, const LogicalFont &description)
+        : m_surface(surface)
+        , m_created(surface.CreateFontIndirect(description))
+        , m_previous(surface.SelectObject(m_created))
+    {}
+    ~SelectedFont()
+    {
+        m_surface.SelectObject(m_previous);
+        m_surface.DeleteObject(m_created);
+    }
+    SelectedFont(const SelectedFont &) = delete;
+    SelectedFont &operator=(const SelectedFont &) = delete;
+
+private:
+    DrawingSurface &m_surface;
+    FontHandle m_created;
+    FontHandle m_previous;
+};
+
+class ZodiacRingDrawing
+{
+public:
+    ZodiacRingDrawing(const WheelRenderContext &context,
+                      const ZodiacSettings &ring,
+                      const HouseLinesSettings &dialLines,
+                      float asc)
+        : m_context(context)
+        , m_ring(ring)
+        , m_dialLines(dialLines)
+        , m_surface(context.surface)
+        , m_asc(asc)
+    {}
+
+    void draw()
+    {
+        if (m_ring.InnerCircle < 1 || m_ring.OuterCircle < 1)
+            return;
+        setUp();
+        if (m_ring.ZodiacType == ZodiacConstellations)
+            drawConstellationBoundaries();
+        divisionPass();
+        if (IsLabelledByPassOverDivisions(m_ring.GlyphType))
+            labelPass();
+    }
+
+private:
+    void setUp()
+    {
+        if (m_ring.ZodiacType == ZodiacSidereal || m_ring.ZodiacType == ZodiacConstellations)
+            m_asc = ToSingle(Modulo(static_cast<double>(m_asc) - SiderealTurn, FullCircle));
+        m_dialDegrees = m_context.design.DialDegrees;
+        m_lastDegree = LoopEnd(m_dialDegrees - 1.0);
+        if (m_ring.TinyTickRatio > 0 && m_ring.TinyTickFraction > 1)
+            RequireBoundedWork((m_lastDegree + 1.0) * (m_ring.TinyTickFraction - 1.0));
+
+        m_surface.DrawWidth = 1;
+        m_surface.DrawStyle = DrawStyleSolid;
+
+        const float rIn = m_context.CircleRadiusPixels(m_ring.InnerCircle);
+        const float rOut = m_context.CircleRadiusPixels(m_ring.OuterCircle);
+        const float span = rOut - rIn;
+        m_rGlyph = rIn + span * m_ring.GlyphsPosition;
+        m_rMid = rIn + span * 0.5f;
+        m_divisionTick = span * m_ring.DivisionTickRatio;
+        m_largeTick = span * m_ring.LargeTickRatio;
+        m_smallTick = span * m_ring.SmallTickRatio;
+        m_tinyTick = span * m_ring.TinyTickRatio;
+
+        if (m_context.design.DialDegrees != 360.0f && m_dialLines.InnerCircle != 0 &&
+            m_dialLines.OuterCircle != 0) {
+            m_dialLineFrom = m_context.CircleRadiusPixels(m_dialLines.InnerCircle);
+            m_dialLineTo = m_context.CircleRadiusPixels(m_dialLines.OuterCircle);
+        }
+
+        m_base = isSet(m_ring.TickOnInner) ? rIn : rOut;
+        m_direction = isSet(m_ring.TickOnInner) ? 1.0f : -1.0f;
+
+        m_surface.FontBold = isSet(m_ring.GlyphsBold);
+        m_surface.FontItalic = isSet(m_ring.GlyphsItalic);
+        m_surface.FontSize = m_context.ScaledFontSize(m_ring.GlyphsFontSize);
+        // Every upright label is centred by the extent of the Aries glyph.
+        m_halfWidth = m_surface.TextWidth(SignGlyphChar(1)) / 2;
+        m_halfHeight = m_surface.TextHeight(SignGlyphChar(1)) / 2;
+
+        m_surface.ForeColor = m_ring.TickColor;
+    }
+
+    PointXY at(double lon, float r) const { return PolarToXY(ToSingle(lon), m_asc, r); }
+
+    void tick(double lon, float from, float to)
+    {
+        const PointXY a = at(lon, from);
+        const PointXY b = at(lon, to);
+        m_surface.Line(a.x, a.y, b.x, b.y);
+    }
+
+    // A division tick starts one pixel beyond the base circle.
+    void divisionTick(double lon)
+    {
+        tick(lon, m_base - m_direction, m_base + m_direction * (m_divisionTick + 1));
+    }
+
+    double dialLongitude(int u) const { return CheckedDivide(u * FullCircle, m_dialDegrees); }
+
+    void drawConstellationBoundaries()
+    {
+        for (int k = 1; k <= ConstellationCount; ++k)
+            divisionTick(ConstellationStart(k));
+    }
+
+    void divisionPass()
+    {
+        int part = 1;
+        for (int u = 0; u <= m_lastDegree; ++u) {
+            double lambda = dialLongitude(u);
+            bool division = false;
+            if (m_ring.DivisionInterval == TwentySevenPartsInterval) {
+                SetCurrentRulershipSet(TwentySevenPartsRulershipSet);
+                if (u == 0) {
+                    division = true;
+                } else if (Modulo(u, std::floor(part * FullCircle / TwentySevenParts)) == 0) {
+                    division = true;
+                    lambda = part * FullCircle / TwentySevenParts;
+                    ++part;
+                }
+            } else {
+                SetCurrentRulershipSet(PreviewRulershipSet);
+                division = Modulo(u, m_ring.DivisionInterval) == 0;
+            }
+            if (division)
+                drawDivision(u, lambda);
+            else
+                drawLargeOrSmallTick(u, lambda);
+            drawTinyTicks(lambda);
+        }
+    }
+
+    void drawDivision(int u, double lambda)
+    {
+        if (m_ring.ZodiacType != ZodiacConstellations)
+            divisionTick(lambda);
+        if (m_dialLineFrom > 0 || m_dialLineTo > 0)
+            tick(lambda, m_dialLineFrom, m_dialLineTo);
+        if (m_ring.GlyphType == GlyphTypeDegrees) {
+            const std::string text = std::to_string(u);
+            const PointXY point = at(lambda, m_rGlyph);
+            m_surface.ForeColor = m_ring.TickColor;
+            m_surface.CurrentX = point.x - m_surface.TextWidth(text) / 2;
+            m_surface.CurrentY = point.y - m_surface.TextHeight(text) / 2;
+            m_surface.Print(text);
+        } else if (m_ring.GlyphType == GlyphTypeRotatedDegrees) {
+            m_surface.ForeColor = m_ring.TickColor;
+            printTurned(std::to_string(u), at(lambda, m_rGlyph), lambda);
+        }
+    }
+
+    void drawLargeOrSmallTick(int u, double lambda)
+    {
+        if (Modulo(u, m_ring.LargeTickInterval) == 0) {
+            if (m_largeTick != 0)
+                tick(lambda, m_base, m_base + m_direction * m_largeTick);
+        } else if (Modulo(u, m_ring.SmallTickInterval) == 0 && m_smallTick != 0) {
+            tick(lambda, m_base, m_base + m_direction * m_smallTick);
+        }
+    }
+
+    void drawTinyTicks(double lambda)
+    {
+        if (!(m_ring.TinyTickRatio > 0))
+            return;
+        const int fraction = m_ring.TinyTickFraction;
+        const double degreeArc = CheckedDivide(FullCircle, m_dialDegrees);
+        for (int j = 1; j <= fraction - 1; ++j)
+            tick(lambda + (static_cast<double>(j) / fraction) * degreeArc,
+                 m_base,
+                 m_base + m_direction * m_tinyTick);
+    }
+
+    void labelPass()
+    {
+        const float partArc = static_cast<float>(FullCircle / TwentySevenParts);
+        const int halfPart = static_cast<int>(std::floor(partArc / 2)) + 1;
+        int part = 0;
+        for (int u = 0; u <= m_lastDegree; ++u) {
+            double lambda = dialLongitude(u);
+            bool due = false;
+            if (m_ring.DivisionInterval == TwentySevenPartsInterval) {
+                if (u > 0 &&
+                    Modulo(u, std::floor(static_cast<float>(part) * partArc) + halfPart) == 0) {
+                    ++part;
+                    due = true;
+                }
+            } else {
+                const double interval = m_ring.DivisionInterval;
+                due = Modulo(lambda + interval / 2, interval) == 0;
+            }
+            if (due)
+                drawLabel(lambda, part);
+        }
+    }
+
+    // The point ruling the label at lambda, read from the set the division pass chose, or from
+    // set 1 when the host's rulerships file holds no such set.
+    int rulerAt(double lambda, int sign, int part) const
+    {
+        const int set = ReadableRulershipSet(CurrentRulershipSet());
+        if (m_ring.DivisionInterval == DecanInterval)
+            return DecanRuler(set, FloorToInt32(lambda / 10) + 1);
+        if (m_ring.DivisionInterval == TwentySevenPartsInterval)
+            return DecanRuler(set, part);
+        return RulerOfSign(set, sign);
+    }
+
+    void drawLabel(double lambda, int part)
+    {
+        int sign = SignOfLongitude(lambda);
+        const int ruler = IsRulerLabel(m_ring.GlyphType) ? rulerAt(lambda, sign, part) : 0;
+        if (m_ring.ZodiacType == ZodiacConstellations) {
+            const int constellation = sign >= 8 ? sign + 1 : sign;
+            lambda = MidAngle(ConstellationStart(constellation),
+                              ConstellationStart(constellation % ConstellationCount + 1));
+            sign = sign % SignCount + 1;
+        }
+        const PointXY point = at(lambda, m_rGlyph);
+        if (isSet(m_ring.FillSigns)) {
+            fillSign(lambda, sign);
+            m_surface.ForeColor = 0;
+        } else {
+            m_surface.ForeColor = IsRulerLabel(m_ring.GlyphType)
+                                      ? m_context.colors.PointColors(ruler)
+                                      : m_context.colors.SignColors(sign);
+        }
+        const std::string text = labelText(sign, ruler);
+        if (IsTurnedLabel(m_ring.GlyphType)) {
+            printTurned(text, point, lambda);
+        } else {
+            m_surface.CurrentX = point.x - m_halfWidth;
+            m_surface.CurrentY = point.y - m_halfHeight;
+            m_surface.Print(text);
+        }
+    }
+
+    std::string labelText(int sign, int ruler) const
+    {
+        switch (m_ring.GlyphType) {
+        case GlyphTypeVertical:
+        case GlyphTypeRotated:
+            return std::string(SignGlyphChar(sign));
+        case GlyphTypeVerticalTextAbbr:
+        case GlyphTypeRotatedTextAbbr:
+            return std::string(SignAbbrev(sign));
+        case GlyphTypeRulerVertical:
+        case GlyphTypeRulerRotated:
+            return PointGlyphText(ruler);
+        default:
+            return std::string(PointAbbrev(ruler));
+        }
+    }
+
+    // Floods the division around the label's mid-ring point with the sign's colour: every
+    // connected pixel of the colour found there.
+    void fillSign(double lambda, int sign)
+    {
+        const Colour fill = m_context.colors.SignColors(sign);
+        const PointXY mid = at(lambda, m_rMid);
+        const Int32 x = ToInt32(static_cast<double>(mid.x) + m_surface.ScaleWidth() / 2);
+        const Int32 y = ToInt32(static_cast<double>(mid.y) + m_surface.ScaleHeight() / 2);
+        m_surface.FillColor = fill;
+        m_surface.FillStyle = FillStyleSolid;
+        const Colour found = m_surface.GetPixel(x, y);
+        m_surface.ExtFloodFill(x, y, found, FloodFillSurface);
+        m_surface.FillStyle = FillStyleTransparent;
+    }
+
+    // Text turned to follow the circle, its tops facing away from the centre, its centre on the
+    // point. The font's size is the ring's own, not scaled to the preview.
+    void printTurned(const std::string &text, PointXY point, double lambda)
+    {
+        const double turn = lambda - m_asc + 90;
+        LogicalFont description;
+        description.FaceName = QString::fromLatin1(SymbolFaceName);
+        description.CharSet = SymbolCharSet;
+        description.Weight = isSet(m_ring.GlyphsBold) ? FontWeightBold : FontWeightNormal;
+        description.Italic = isSet(m_ring.GlyphsItalic);
+        description.Height = ToInt32(-static_cast<double>(m_ring.GlyphsFontSize) * 12 / 9);
+        description.Width =
+            ToInt32(std::fabs(static_cast<double>(m_ring.GlyphWidening) * description.Height));
+        description.Escapement = ToInt32(turn * 10);
+
+        const SelectedFont selected(m_surface, description);
+        const double w = m_surface.TextWidth(text) / 2.0;
+        const double h = m_surface.TextHeight(text) / 2.0;
+        const double angle = turn * DegToRad;
+        m_surface.CurrentX = ToSingle(point.x - (w * std::cos(angle) + h * std::sin(angle)));
+        m_surface.CurrentY = ToSingle(point.y + (w * std::sin(angle) - h * std::cos(angle)));
+        m_surface.Print(text);
+    }
+
+    const WheelRenderContext &m_context;
+    const ZodiacSettings &m_ring;
+    const HouseLinesSettings &m_dialLines;
+    DrawingSurface &m_surface;
+    float m_asc;
+
+    double m_dialDegrees = FullCircle;
+    int m_lastDegree = -1;
+    float m_rGlyph = 0;
+    float m_rMid = 0;
+    float m_divisionTick = 0;
+    float m_largeTick = 0;
+    float m_smallTick = 0;
+    float m_tinyTick = 0;
+    float m_dialLineFrom = 0;
+    float m_dialLineTo = 0;
+    float m_base = 0;
+    float m_direction = 1;
+    float m_halfWidth = 0;
+    float m_halfHeight = 0;
+};
+
+} // namespace
+
+void DrawZodiacRing(const WheelRenderContext &context,
+                    const ZodiacSettings &ring,
+                    const HouseLinesSettings &dialLines,
+                    float asc)
+{
+    ZodiacRingDrawing(context, ring, dialLines, asc).draw();
+}
