@@ -5,6 +5,7 @@
 #include "cli/DumpCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/NewCommand.h"
+#include "cli/RenderCommand.h"
 #include "cli/UpgradeCommand.h"
 
 #include <QStringList>
@@ -42,6 +43,13 @@ constexpr CliCommand Commands[] = {
      "normal, 1 when some file is in an older form or some field changes, 2 when some file\n"
      "cannot be read.",
      RunCheckCommand},
+    {RenderCommandName,
+     "render [--size W[xH]] (IN | --new) OUT.png",
+     "draws a design as the preview shows it, into a PNG file\n"
+     "IN is opened as the editor opens it (--new draws the new design) and drawn as the preview\n"
+     "of the given interior size (421 x 421 pixels unless --size says otherwise) draws it,\n"
+     "centred. Nothing is written when IN cannot be opened.",
+     RunRenderCommand},
 };
 
 QString firstLine(const char *text)

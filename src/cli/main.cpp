@@ -1,16 +1,27 @@
 // gyrelle-cli: creates, inspects and converts wheel design files without the editor.
 #include "cli/CliCommands.h"
+#include "cli/RenderCommand.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
     // For the arguments in the system's encoding; the commands themselves need no event loop.
-    QCoreApplication application(argc, argv);
+    // The render command draws text, whose fonts need the graphical application: it draws
+    // off-screen, whatever display there is, as the tool never shows a window.
+    std::unique_ptr<QCoreApplication> application;
+    if (argc > 1 && std::strcmp(argv[1], RenderCommandName) == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int exitCode = RunCli(QCoreApplication::arguments().mid(1), out, err);

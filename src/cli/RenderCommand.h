@@ -1,0 +1,14 @@
+// gyrelle-cli render: draws a design as the preview of a given size shows it, into a PNG file.
+#pragma once
+
+#include <QStringList>
+
+class QTextStream;
+
+inline constexpr char RenderCommandName[] = "render";
+inline constexpr int RenderDefaultSize = 421; // the preview's interior at the window's own size
+inline constexpr int RenderMaximumSize = 4096;
+
+// render IN OUT.png [--size W[xH]] or render --new OUT.png [--size W[xH]]. Needs a running
+// QGuiApplication for the text.
+int RunRenderCommand(const QStringList &args, QTextStream &out, QTextStream &err);

@@ -1,0 +1,124 @@
+#include "cli/CliCommands.h"
+#include "design/DefaultDesign.h"
+#include "design/DesignFile.h"
+#include "design/WheelDesign.h"
+#include "files/LoadDesign.h"
+#include "render/ColorTables.h"
+#include "render/DrawWheel.h"
+#include "render/DrawingSurface.h"
+
+#include "support/QStringPrinter.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RenderCommandTest : public ::testing::Test
+{
+protected:
+    int run(const QStringList &args)
+    {
+        QTextStream out(&output);
+        QTextStream err(&errors);
+        const int exitCode = RunCli(args, out, err);
+        out.flush();
+        err.flush();
+        return exitCode;
+    }
+
+    QString path(const char *name) const { return directory.filePath(QString::fromUtf8(name)); }
+
+    // What the preview of that interior size shows for the design.
+    static QImage previewOf(WheelDesign design, int width, int height)
+    {
+        DrawingSurface surface(width, height);
+        surface.CentreOrigin();
+        DrawWheel(design, surface, HostColorTables{});
+        return surface.Image().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QTemporaryDir directory;
+    QString output;
+    QString errors;
+};
+
+TEST_F(RenderCommandTest, NewDesignAtThePreviewSize)
+{
+    ASSERT_EQ(run({"render", "--new", path("new.png")}), 0) << errors.toStdString();
+    const QImage image(path("new.png"));
+    ASSERT_EQ(image.size(), QSize(421, 421));
+    WheelDesign design;
+    MakeDefaultDesign(design);
+    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), previewOf(design, 421, 421));
+}
+
+TEST_F(RenderCommandTest, OpensTheDesignAsTheEditorDoesAndDrawsItAtTheGivenSize)
+{
+    WheelDesign design;
+    MakeDefaultDesign(design);
+    design.NumCharts = 2; // normalising and sorting happen on opening
+    ASSERT_TRUE(WriteDesignFile(path("two.wh2"), design).isEmpty());
+    WheelDesign opened;
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(LoadDesignForEditing(path("two.wh2"), opened, dialogs).isEmpty());
+
+    for (const auto &[option, size] : {std::pair{QStringList{"--size", "800x421"}, QSize(800, 421)},
+                                       std::pair{QStringList{"--size=300"}, QSize(300, 300)}}) {
+        ASSERT_EQ(run(QStringList{"render", path("two.wh2"), path("two.png")} + option), 0)
+            << errors.toStdString();
+        const QImage image(path("two.png"));
+        ASSERT_EQ(image.size(), size);
+        EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
+                  previewOf(opened, size.width(), size.height()));
+    }
+}
+
+TEST_F(RenderCommandTest, AnUnreadableDesignWritesNothing)
+{
+    QFile notADesign(path("short.wh1"));
+    ASSERT_TRUE(notADesign.open(QIODevice::WriteOnly));
+    notADesign.write("not a design");
+    notADesign.close();
+    for (const char *input : {"missing.wh1", "short.wh1"}) {
+        errors.clear();
+        EXPECT_EQ(run({"render", path(input), path("out.png")}), 1) << input;
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(input))) << errors.toStdString();
+        EXPECT_FALSE(QFile::exists(path("out.png"))) << input;
+    }
+}
+
+TEST_F(RenderCommandTest, BadArgumentsAreUsageErrors)
+{
+    const QStringList cases[] = {
+        {"render", "--new", path("out.png"), "--size", "0"},
+        {"render", "--new", path("out.png"), "--size", "4097"},
+        {"render", "--new", path("out.png"), "--size", "12x"},
+        {"render", "--new", path("out.png"), "--size", "x12"},
+        {"render", "--new", path("out.png"), "--size"},
+        {"render", "--new", path("out.png"), "--size", "9", "--size", "9"},
+        {"render", "--new"},
+        {"render", path("in.wh1")},
+        {"render", "--new", path("in.wh1"), path("out.png")},
+        {"render", "--frame", path("in.wh1"), path("out.png")},
+    };
+    for (const QStringList &args : cases) {
+        errors.clear();
+        EXPECT_EQ(run(args), 2) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(errors.startsWith("gyrelle-cli render: ")) << errors.toStdString();
+        EXPECT_FALSE(QFile::exists(path("out.png")));
+    }
+}
+
+TEST_F(RenderCommandTest, AnUnwritableOutputIsAFailure)
+{
+    EXPECT_EQ(run({"render", "--new", path("no/such/folder/out.png")}), 1);
+    EXPECT_TRUE(errors.contains("cannot write")) << errors.toStdString();
+}
+
+} // namespace
