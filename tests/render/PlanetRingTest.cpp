@@ -1,0 +1,298 @@
+#include "render/PlanetRing.h"
+#include "design/RunTimeError.h"
+#include "render/AnnotationTexts.h"
+#include "render/SignTables.h"
+#include "render/SpecialCharacters.h"
+
+#include "support/RingFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr Colour Red = 0x0000FF;
+
+class PlanetRing : public RingFixture
+{
+protected:
+    PlanetRing() { ring = design.Planets(1); } // circles 4 and 3, every item and the inner tick
+
+    void draw(PointRingKind kind = PointRingKind::Planets)
+    {
+        recorder.clear();
+        DrawPlanetRing(context(), ring, asc, kind);
+    }
+
+    float rIn() const { return radiusOf(ring.InnerCircle); }
+    float rOut() const { return radiusOf(ring.OuterCircle); }
+    float radiusAt(float position) const { return rIn() + (rOut() - rIn()) * position; }
+
+    // Half the extent of a measuring text in the font a text was printed with.
+    PointXY halfExtentOf(std::string_view measure, const RecordedText &printed)
+    {
+        surface.FontSize = printed.fontSize;
+        surface.FontBold = printed.bold;
+        surface.FontItalic = printed.italic;
+        return {surface.TextWidth(measure) / 2, surface.TextHeight(measure) / 2};
+    }
+
+    void expectCentredOn(const RecordedText &text, PointXY halfExtent, float lon, float r)
+    {
+        const PointXY expected = PolarToXY(lon, asc, r);
+        EXPECT_NEAR(text.at.x + halfExtent.x, expected.x, 1e-3) << text.text;
+        EXPECT_NEAR(text.at.y + halfExtent.y, expected.y, 1e-3) << text.text;
+    }
+
+    PlanetRingSettings ring;
+    float asc = 12.75f;
+};
+
+struct SampleRow
+{
+    int entry;
+    const char *degrees;
+    const char *minutes;
+    int sign;
+};
+
+// What the planet ring prints for the sample points.
+constexpr SampleRow SampleRows[] = {
+    {1, "22\xB0", "45\xB4", 1},
+    {2, "07\xB0", "45\xB4", 2},
+    {3, "22\xB0", "45\xB4", 2},
+    {4, "07\xB0", "45\xB4", 3},
+    {5, "22\xB0", "45\xB4", 3},
+    {6, "07\xB0", "45\xB4", 4},
+    {7, "22\xB0", "45\xB4", 4},
+    {8, "22\xB0", "45\xB4", 5},
+    {9, "22\xB0", "45\xB4", 6},
+    {10, "22\xB0", "45\xB4", 7},
+    {11, "22\xB0", "45\xB4", 8},
+    {12, "22\xB0", "45\xB4", 9},
+};
+
+TEST_F(PlanetRing, EverySamplePointShowsItsGlyphSignDegreesAndMinutes)
+{
+    draw();
+    // Each section prints one text per point, in entry order: glyphs, signs, degrees, minutes,
+    // then the one retrograde mark.
+    ASSERT_EQ(recorder.texts.size(), 12u * 4 + 1);
+    const std::string sun = CharacterOfCode(184);
+    for (const SampleRow &row : SampleRows) {
+        SCOPED_TRACE(row.entry);
+        const float lon = sample.Longitudes(row.entry);
+        const int point = sample.PointNumbers(row.entry);
+
+        const RecordedText &glyph = recorder.texts[row.entry - 1];
+        EXPECT_EQ(glyph.text, PointGlyphText(point));
+        EXPECT_EQ(glyph.colour, PointColor(point));
+        EXPECT_TRUE(glyph.bold);
+        expectCentredOn(glyph, halfExtentOf(sun, glyph), lon, radiusAt(ring.GlyphPosition));
+
+        const RecordedText &sign = recorder.texts[12 + row.entry - 1];
+        EXPECT_EQ(sign.text, SignGlyphChar(row.sign));
+        EXPECT_EQ(sign.colour, SignColor(row.sign));
+        expectCentredOn(sign, {sign.width / 2, sign.height / 2}, lon, radiusAt(ring.SignPosition));
+
+        const RecordedText &degrees = recorder.texts[24 + row.entry - 1];
+        EXPECT_EQ(degrees.text, row.degrees);
+        EXPECT_EQ(degrees.colour, 0u);
+        EXPECT_FLOAT_EQ(degrees.fontSize, ring.DegreesFontSize);
+        expectCentredOn(
+            degrees, halfExtentOf("00\xB0", degrees), lon, radiusAt(ring.DegreesPosition));
+
+        const RecordedText &minutes = recorder.texts[36 + row.entry - 1];
+        EXPECT_EQ(minutes.text, row.minutes);
+        EXPECT_EQ(minutes.colour, 0u);
+        expectCentredOn(minutes, halfExtentOf("00'", minutes), lon, radiusAt(ring.MinutesPosition));
+    }
+}
+
+TEST_F(PlanetRing, OneRetrogradeMarkInRedAtTheLastEntry)
+{
+    draw();
+    const std::vector<RecordedText> marks = recorder.textsReading(std::string(1, RetrogradeGlyph));
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].colour, Red);
+    EXPECT_FLOAT_EQ(marks[0].fontSize, ring.MinutesFontSize < 6.75f ? 6.75f : ring.MinutesFontSize);
+    expectCentredOn(
+        marks[0], {marks[0].width / 2, marks[0].height / 2}, 262.75f, radiusAt(ring.RetroPosition));
+}
+
+TEST_F(PlanetRing, GlyphsAsTextAreCentredByTheSunGlyph)
+{
+    ring.GlyphsAsText = FlagTrue;
+    draw();
+    const RecordedText &moon = recorder.texts[0];
+    EXPECT_EQ(moon.text, "Mon");
+    // The three letters are centred with the half extent of the one-character Sun glyph, so
+    // they stand off-centre towards the right.
+    expectCentredOn(moon,
+                    halfExtentOf(CharacterOfCode(184), moon),
+                    sample.Longitudes(1),
+                    radiusAt(ring.GlyphPosition));
+}
+
+TEST_F(PlanetRing, ExtraRingPointsAreLettered)
+{
+    ring.SignPosition = 0;
+    draw(PointRingKind::ExtraRingPoints);
+    EXPECT_EQ(recorder.texts[0].text, "A");  // The Moon, point 1
+    EXPECT_EQ(recorder.texts[1].text, "C");  // The Sun, point 3
+    EXPECT_EQ(recorder.texts[10].text, "T"); // North Node, point 20
+    EXPECT_EQ(recorder.texts[11].text, "M"); // Chiron, point 13
+
+    ring.GlyphsAsText = FlagTrue;
+    draw(PointRingKind::ExtraRingPoints);
+    EXPECT_EQ(recorder.texts[0].text, "Aaa");
+    EXPECT_EQ(recorder.texts[10].text, "Taa");
+}
+
+TEST_F(PlanetRing, DegreesAlwaysOnLeftSwapsDegreesAndMinutesOnTheRightHalf)
+{
+    design.DegreesAlwaysOnLeft = FlagTrue;
+    draw();
+    for (int entry = 1; entry <= 12; ++entry) {
+        const float lon = sample.Longitudes(entry);
+        const bool right = IsRightHalf(lon, asc);
+        const RecordedText &degrees = recorder.texts[24 + entry - 1];
+        const RecordedText &minutes = recorder.texts[36 + entry - 1];
+        expectCentredOn(degrees,
+                        halfExtentOf("00\xB0", degrees),
+                        lon,
+                        radiusAt(right ? ring.MinutesPosition : ring.DegreesPosition));
+        expectCentredOn(minutes,
+                        halfExtentOf("00'", minutes),
+                        lon,
+                        radiusAt(right ? ring.DegreesPosition : ring.MinutesPosition));
+    }
+    // Entries 7 to 12 (112.75 … 262.75, past straight down at 102.75) lie on the right half.
+    EXPECT_TRUE(IsRightHalf(sample.Longitudes(7), asc));
+    EXPECT_FALSE(IsRightHalf(sample.Longitudes(6), asc));
+}
+
+TEST_F(PlanetRing, DegreesAlwaysOnLeftWithoutMinutesPutsRightHalfDegreesOnTheInnerCircle)
+{
+    design.DegreesAlwaysOnLeft = FlagTrue;
+    ring.MinutesPosition = 0;
+    draw();
+    ASSERT_EQ(recorder.texts.size(), 12u * 3 + 1);
+    const RecordedText &uranus = recorder.texts[24 + 8 - 1];
+    expectCentredOn(uranus, halfExtentOf("00\xB0", uranus), sample.Longitudes(8), rIn());
+}
+
+TEST_F(PlanetRing, TicksInPointColoursAtBothEdges)
+{
+    ring.InnerTickLength = 0.1f;
+    ring.OuterTickLength = 0.2f;
+    ring.TickWidth = 3;
+    draw();
+    ASSERT_EQ(recorder.lines.size(), 24u);
+    const float span = rOut() - rIn();
+    for (int entry = 1; entry <= 12; ++entry) {
+        const RecordedLine &inner = recorder.lines[entry - 1];
+        const RecordedLine &outer = recorder.lines[12 + entry - 1];
+        EXPECT_EQ(inner.colour, PointColor(sample.PointNumbers(entry)));
+        EXPECT_EQ(inner.width, 3);
+        EXPECT_NEAR(RadiusOf(inner.from), rIn(), 1e-3);
+        EXPECT_NEAR(RadiusOf(inner.to), rIn() + span * 0.1f, 1e-3);
+        EXPECT_NEAR(RadiusOf(outer.from), rOut(), 1e-3);
+        EXPECT_NEAR(RadiusOf(outer.to), rOut() - span * 0.2f, 1e-3);
+        EXPECT_NEAR(AngleBetween(LongitudeOf(inner.to, asc), sample.Longitudes(entry)), 0, 1e-3);
+    }
+}
+
+TEST_F(PlanetRing, RingWithTheLargerInnerCircleMeasuresFromItAndTicksOutwards)
+{
+    ring.InnerCircle = 3;
+    ring.OuterCircle = 4;
+    ring.InnerTickLength = 0.1f;
+    draw();
+    const RecordedLine &tick = recorder.lines[0];
+    EXPECT_NEAR(RadiusOf(tick.from), radiusOf(3), 1e-3);
+    EXPECT_NEAR(RadiusOf(tick.to), radiusOf(3) + (radiusOf(3) - radiusOf(4)) * 0.1f, 1e-3);
+    const RecordedText &moon = recorder.texts[0];
+    expectCentredOn(moon,
+                    halfExtentOf(CharacterOfCode(184), moon),
+                    sample.Longitudes(1),
+                    radiusOf(3) + (radiusOf(4) - radiusOf(3)) * ring.GlyphPosition);
+}
+
+TEST_F(PlanetRing, SwitchedOffOrEmptyRingDrawsNothing)
+{
+    ring.InnerCircle = 0;
+    draw();
+    EXPECT_TRUE(recorder.texts.empty());
+    EXPECT_TRUE(recorder.lines.empty());
+
+    ring = design.Planets(1);
+    ring.GlyphPosition = ring.DegreesPosition = ring.SignPosition = 0;
+    ring.MinutesPosition = ring.RetroPosition = 0;
+    ring.InnerTickLength = ring.OuterTickLength = 0;
+    ring.MinutesFontSize = 12;
+    ring.TickWidth = 4;
+    draw();
+    EXPECT_TRUE(recorder.texts.empty());
+    EXPECT_TRUE(recorder.lines.empty());
+    EXPECT_FLOAT_EQ(surface.FontSize, 12);
+    EXPECT_EQ(surface.DrawWidth, 4);
+}
+
+struct BadInput
+{
+    const char *name;
+    void (*spoil)(WheelDesign &, PlanetRingSettings &);
+    bool raises;
+};
+
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+
+const BadInput BadInputs[] = {
+    {"inner circle 21", [](WheelDesign &, PlanetRingSettings &r) { r.InnerCircle = 21; }, true},
+    {"glyph position NaN",
+     [](WheelDesign &, PlanetRingSettings &r) { r.GlyphPosition = NaN; },
+     false},
+    {"degrees position infinite",
+     [](WheelDesign &, PlanetRingSettings &r) {
+         r.DegreesPosition = std::numeric_limits<float>::infinity();
+     },
+     true},
+    {"sign size NaN", [](WheelDesign &, PlanetRingSettings &r) { r.SignsFontSize = NaN; }, true},
+    {"tick width 0",
+     [](WheelDesign &, PlanetRingSettings &r) {
+         r.TickWidth = 0;
+         r.InnerTickLength = 0.1f;
+     },
+     true},
+    {"tick length 1e38",
+     [](WheelDesign &, PlanetRingSettings &r) { r.InnerTickLength = 1e38f; },
+     true},
+    {"wheel radius negative",
+     [](WheelDesign &d, PlanetRingSettings &) { d.WheelRadius = -206; },
+     false},
+    {"circle radius NaN",
+     [](WheelDesign &d, PlanetRingSettings &) { d.CircleRadius(4) = NaN; },
+     true},
+};
+
+TEST_F(PlanetRing, InputFromFilesIsDrawnOrRaisesARunTimeError)
+{
+    const PlanetRingSettings original = ring;
+    const WheelDesign originalDesign = design;
+    for (const BadInput &input : BadInputs) {
+        SCOPED_TRACE(input.name);
+        ring = original;
+        design = originalDesign;
+        input.spoil(design, ring);
+        if (input.raises)
+            EXPECT_THROW(draw(), RunTimeError);
+        else
+            EXPECT_NO_THROW(draw());
+    }
+}
+
+} // namespace
