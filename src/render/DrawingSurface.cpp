@@ -551,6 +551,8 @@ void DrawingSurface::LineTo(Int32 x, Int32 y)
                   DrawWidth,
                   DrawStyle,
                   false);
+    if (d->observer)
+        d->observer->LineToDrawn(*this, d->penPosition, {x, y});
     d->penPosition = {x, y};
 }
 
