@@ -1,7 +1,19 @@
-#include <cstdio>
+// gyrelle: the wheel design editor. Opens the design file named on the command line, or starts
+// with a new design.
+#include "app/QtUserDialogs.h"
+#include "app/Wheel.h"
 
-int main()
+#include <QApplication>
+#include <QStringList>
+
+int main(int argc, char *argv[])
 {
-    std::puts("gyrelle: the editor has no window yet.");
-    return 0;
+    QApplication application(argc, argv);
+    QtUserDialogs dialogs;
+    Wheel window(dialogs);
+    dialogs.setParent(&window);
+    // The command line as one path: a path with blanks needs no quotes.
+    window.LoadStartDesign(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    window.show();
+    return application.exec();
 }

@@ -1,0 +1,61 @@
+// The main window: the wheel preview on the left with the design's description over its corner,
+// and on the right the column the editor fills. At load it shows the design named on the command
+// line, or the new design; every resize lays the window out again and redraws the preview.
+#pragma once
+
+#include "design/WheelDesign.h"
+#include "render/ColorTables.h"
+
+#include <QMainWindow>
+
+class PreviewBox;
+class QLabel;
+class UserDialogs;
+
+class Wheel : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The window's client area at its design size, and the smallest outer size it keeps.
+    static constexpr QSize DesignClientSize{632, 433};
+    static constexpr QSize MinimumOuterSize{640, 480};
+    // The width kept for the editor column on the right, and the margins around the preview.
+    static constexpr int EditorColumnWidth = 197;
+    static constexpr int PreviewMargin = 3;
+
+    explicit Wheel(UserDialogs &dialogs, QWidget *parent = nullptr);
+    ~Wheel() override;
+
+    // Opens the design the command line names when it names a readable file (an error while
+    // reading it is reported, and the new design shown instead); otherwise starts a new design.
+    void LoadStartDesign(const QString &commandLine);
+
+    // Draws CurrentDesign on the preview and shows its description.
+    void DrawPreview();
+
+    const WheelDesign &CurrentDesign() const { return m_currentDesign; }
+    const WheelDesign &SavedDesign() const { return m_savedDesign; }
+    const QString &CurrentFileName() const { return m_currentFileName; }
+    PreviewBox &Preview() { return *m_preview; }
+    QLabel &lblDesc() { return *m_lblDesc; }
+    QWidget &frmProps() { return *m_frmProps; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void StartNewDesign();
+    void KeepMinimumOuterSize();
+    void LayOut();
+
+    UserDialogs &m_dialogs;
+    WheelDesign m_currentDesign;
+    WheelDesign m_savedDesign;
+    QString m_currentFileName;
+    HostColorTables m_colors; // the host's colour files are not read yet: all black
+    PreviewBox *m_preview;
+    QLabel *m_lblDesc;
+    QWidget *m_frmProps;
+};

@@ -1,0 +1,136 @@
+#include "app/PreviewBox.h"
+#include "app/Wheel.h"
+#include "design/DefaultDesign.h"
+#include "design/DesignFile.h"
+
+#include "support/QStringPrinter.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WheelWindowTest : public ::testing::Test
+{
+protected:
+    // Shows the window with the given client size and waits until it is laid out.
+    void showAt(QSize size)
+    {
+        window.resize(size);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+    }
+
+    Colour pixel(int x, int y) { return ToColour(surface().Image().pixel(x, y)); }
+    DrawingSurface &surface() { return window.Preview().surface(); }
+
+    ScriptedDialogs dialogs;
+    Wheel window{dialogs};
+};
+
+TEST_F(WheelWindowTest, LaysOutThePreviewAndTheEditorColumn)
+{
+    struct Case
+    {
+        QSize client;
+        QSize interior;
+        Int16 wheelRadius;
+    };
+    constexpr Case cases[] = {{{640, 480}, {433, 470}, 212},
+                              {{900, 700}, {693, 690}, 338},
+                              {{1200, 500}, {993, 490}, 240}};
+    showAt(cases[0].client);
+    for (const Case &c : cases) {
+        window.resize(c.client);
+        QCoreApplication::processEvents();
+        const QRect preview = window.Preview().geometry();
+        EXPECT_EQ(preview.topLeft(), QPoint(3, 3));
+        EXPECT_EQ(preview.size(), c.client - QSize(197 + 6, 6));
+        EXPECT_EQ(window.Preview().contentsRect().size(), c.interior);
+        EXPECT_EQ(window.frmProps().x(), c.client.width() - 197);
+        EXPECT_EQ(QSize(surface().ScaleWidth(), surface().ScaleHeight()), c.interior);
+        EXPECT_EQ(surface().ScaleLeft, -c.interior.width() / 2.0f);
+        EXPECT_EQ(window.CurrentDesign().WheelRadius, c.wheelRadius);
+        // Redrawn at the new size: the outer circle passes straight above the centre.
+        const int cx = static_cast<int>(-surface().ScaleLeft);
+        const int cy = static_cast<int>(-surface().ScaleTop);
+        EXPECT_NE(pixel(cx, cy - c.wheelRadius - 1), 0u);
+        bool outline = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            outline = outline || pixel(cx, cy - c.wheelRadius + dy) == 0;
+        EXPECT_TRUE(outline) << c.client.width() << "x" << c.client.height();
+    }
+    // Redrawing never counts as an edit: the saved design keeps its radius.
+    EXPECT_EQ(window.SavedDesign().WheelRadius, 207);
+}
+
+TEST_F(WheelWindowTest, KeepsItsMinimumOuterSize)
+{
+    showAt({700, 500});
+    window.resize(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.frameGeometry().size(), QSize(640, 480)); // the frame counts
+}
+
+TEST_F(WheelWindowTest, StartsWithTheNewDesignWithoutAReadableFile)
+{
+    for (const QString &commandLine : {QString(), QStringLiteral("/no/such/design.wh1")}) {
+        window.LoadStartDesign(commandLine);
+        WheelDesign expected;
+        MakeDefaultDesign(expected);
+        EXPECT_EQ(window.CurrentDesign().Description, expected.Description);
+        EXPECT_EQ(window.CurrentDesign().NumCircles, expected.NumCircles);
+        EXPECT_TRUE(window.CurrentFileName().isEmpty());
+        EXPECT_EQ(window.lblDesc().text(), QStringLiteral("Simple Wheel with Zodiac Ring"));
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(dialogs.busyPointer);
+}
+
+TEST_F(WheelWindowTest, OpensTheFileTheCommandLineNamesKeepingItsCase)
+{
+    QTemporaryDir directory;
+    WheelDesign design;
+    MakeDefaultDesign(design);
+    design.Description.assign("Bi-Wheel For Tests");
+    design.NumCharts = 2;
+    const QString path = directory.filePath(QStringLiteral("My Wheel.WH2"));
+    ASSERT_TRUE(WriteDesignFile(path, design).isEmpty());
+
+    window.LoadStartDesign(path);
+    EXPECT_EQ(window.CurrentFileName(), path);
+    EXPECT_EQ(window.CurrentDesign().NumCharts, 2);
+    EXPECT_EQ(window.lblDesc().text(), QStringLiteral("Bi-Wheel For Tests"));
+    EXPECT_EQ(window.SavedDesign().NumCharts, 2);
+}
+
+TEST_F(WheelWindowTest, AFileThatCannotBeReadIsReportedAndTheNewDesignShown)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("broken.wh1"));
+    QFile broken(path);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a wheel design");
+    broken.close();
+
+    window.LoadStartDesign(path);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const ShownMessage &message = dialogs.messages.front();
+    EXPECT_EQ(message.title, QStringLiteral("Open Error"));
+    EXPECT_EQ(message.flags, MessageFlags::Ok | MessageFlags::IconError);
+    EXPECT_TRUE(
+        message.text.startsWith("Error whilst attempting to open file " + path + "\r\n\r\n"))
+        << message.text.toStdString();
+    EXPECT_GT(message.text.size(),
+              ("Error whilst attempting to open file " + path + "\r\n\r\n").size());
+    EXPECT_TRUE(window.CurrentFileName().isEmpty());
+    EXPECT_EQ(window.lblDesc().text(), QStringLiteral("Simple Wheel with Zodiac Ring"));
+}
+
+} // namespace
