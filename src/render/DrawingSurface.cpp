@@ -49,6 +49,7 @@ struct ResolvedFont
     QFont font;
     QFontMetricsF metrics{QFont()};
     GlyphEncoding encoding = GlyphEncoding::Windows1252;
+    int id = 0; // tells whether the painter already draws with this font
 
     bool matches(const QString &face, int size, bool isBold, bool isItalic, int averageWidth) const
     {
@@ -164,6 +165,8 @@ public:
     FontHandle selectedFont;
     DrawingObserver *observer = nullptr;
     std::vector<ResolvedFont> fonts; // most recently used last
+    int lastFontId = 0;
+    int painterFontId = 0; // the font the painter has, 0 for none yet
 
     // The painter stays open on its image between calls; any use of the image from outside
     // ends it first.
@@ -185,6 +188,7 @@ public:
             painter.begin(&onto);
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setRenderHint(QPainter::TextAntialiasing, true);
+            painterFontId = 0;
             painted = &onto;
         }
         return painter;
@@ -210,6 +214,7 @@ public:
         if (fonts.size() >= CachedFonts)
             fonts.erase(fonts.begin());
         fonts.push_back(MakeFont(face, pixelSize, bold, italic, width));
+        fonts.back().id = ++lastFontId;
         return fonts.back();
     }
 
@@ -428,7 +433,10 @@ void DrawingSurface::Print(std::string_view text)
     const QString decoded = DecodeGlyphText(text, current.font.encoding);
     QPainter &painter = d->painterOn(d->target(AutoRedraw));
     painter.setPen(QColor(ToQRgb(ForeColor)));
-    painter.setFont(current.font.font);
+    if (d->painterFontId != current.font.id) {
+        painter.setFont(current.font.font);
+        d->painterFontId = current.font.id;
+    }
     const double ascent = current.font.metrics.ascent();
     if (current.escapement == 0) {
         painter.drawText(QPointF(x, y + ascent), decoded);

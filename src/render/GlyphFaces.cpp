@@ -123,7 +123,9 @@ QChar Windows1252Char(unsigned char code)
     return QChar(Windows1252ToUnicode(code));
 }
 
-QString StandInGlyph(unsigned char code)
+namespace {
+
+QString StandInGlyphOf(unsigned char code)
 {
     if (code == RetrogradeGlyphCode)
         return FromCodePoint(U'\u211E');
@@ -136,6 +138,20 @@ QString StandInGlyph(unsigned char code)
     if (QString point = PointSymbolFor(code); !point.isEmpty())
         return point;
     return QString(Windows1252Char(code));
+}
+
+} // namespace
+
+QString StandInGlyph(unsigned char code)
+{
+    static const std::array<QString, 256> table = [] {
+        std::array<QString, 256> glyphs;
+        for (int code = 0; code < 256; ++code)
+            glyphs[static_cast<std::size_t>(code)] =
+                StandInGlyphOf(static_cast<unsigned char>(code));
+        return glyphs;
+    }();
+    return table[code];
 }
 
 QString DecodeGlyphText(std::string_view text, GlyphEncoding encoding)
@@ -152,7 +168,7 @@ QString DecodeGlyphText(std::string_view text, GlyphEncoding encoding)
             decoded += QChar(code);
             break;
         case GlyphEncoding::StandIn:
-            decoded += StandInGlyph(code);
+            decoded += StandInGlyph(code); // shares the table's text
             break;
         }
     }

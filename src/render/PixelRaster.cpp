@@ -18,22 +18,40 @@ long long FloorDiv(long long numerator, long long divisor)
     return q;
 }
 
-void Plot(QImage &image, long long x, long long y, QRgb colour)
+// The pixels of a 32-bit image, taken once for a whole drawing operation.
+struct Pixels
 {
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+    explicit Pixels(QImage &image)
+        : bits(reinterpret_cast<QRgb *>(image.bits()))
+        , stride(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)))
+        , width(image.width())
+        , height(image.height())
+    {}
+
+    QRgb *row(long long y) const { return bits + y * stride; }
+
+    QRgb *bits;
+    qsizetype stride;
+    int width;
+    int height;
+};
+
+void Plot(const Pixels &image, long long x, long long y, QRgb colour)
+{
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height)
         return;
-    reinterpret_cast<QRgb *>(image.scanLine(static_cast<int>(y)))[x] = colour | 0xFF000000u;
+    image.row(y)[x] = colour | 0xFF000000u;
 }
 
-void Span(QImage &image, long long y, long long x0, long long x1, QRgb colour)
+void Span(const Pixels &image, long long y, long long x0, long long x1, QRgb colour)
 {
-    if (y < 0 || y >= image.height())
+    if (y < 0 || y >= image.height)
         return;
     x0 = std::max<long long>(x0, 0);
-    x1 = std::min<long long>(x1, image.width() - 1);
+    x1 = std::min<long long>(x1, image.width - 1);
     if (x0 > x1)
         return;
-    QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(static_cast<int>(y)));
+    QRgb *row = image.row(y);
     std::fill(row + x0, row + x1 + 1, colour | 0xFF000000u);
 }
 
@@ -52,7 +70,7 @@ long long RoundHalfUp(double value)
 // Plots one pixel of a circle outline, after the arc and the dash pattern have had their say.
 struct CirclePlotter
 {
-    QImage &image;
+    const Pixels &image;
     double cx, cy, r;
     QRgb colour;
     const DashPattern &pattern;
@@ -60,7 +78,7 @@ struct CirclePlotter
 
     void operator()(long long x, long long y) const
     {
-        if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height)
             return;
         if (arc || !pattern.isSolid()) {
             const double angle =
@@ -122,7 +140,7 @@ bool ArcRange::contains(double angle) const
     return angle >= start || angle <= end;
 }
 
-void RasterLine(QImage &image,
+void RasterLine(QImage &target,
                 long long x0,
                 long long y0,
                 long long x1,
@@ -131,6 +149,7 @@ void RasterLine(QImage &image,
                 const DashPattern &pattern,
                 bool includeEnd)
 {
+    const Pixels image(target);
     const long long dx = x1 - x0;
     const long long dy = y1 - y0;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -141,7 +160,7 @@ void RasterLine(QImage &image,
     const long long dMinor = xMajor ? dy : dx;
     const long long length = std::llabs(dMajor);
     const int direction = dMajor >= 0 ? 1 : -1;
-    const long long limit = (xMajor ? image.width() : image.height()) - 1;
+    const long long limit = (xMajor ? image.width : image.height) - 1;
 
     if (length == 0) {
         if (includeEnd)
@@ -168,7 +187,7 @@ void RasterLine(QImage &image,
     }
 }
 
-void RasterCircle(QImage &image,
+void RasterCircle(QImage &target,
                   double cx,
                   double cy,
                   double r,
@@ -177,6 +196,7 @@ void RasterCircle(QImage &image,
                   const DashPattern &pattern,
                   const std::optional<ArcRange> &arc)
 {
+    const Pixels image(target);
     const CirclePlotter plot{image, cx, cy, r, colour, pattern, arc};
     if (width <= 1) {
         if (r < 0.5) {
@@ -186,7 +206,7 @@ void RasterCircle(QImage &image,
         // Steep parts (left and right) row by row, flat parts (top and bottom) column by column,
         // each where its own pixels lie on its side of the diagonals: an 8-connected curve.
         const long long rowFirst = std::max<long long>(std::ceil(cy - r), 0);
-        const long long rowLast = std::min<long long>(std::floor(cy + r), image.height() - 1);
+        const long long rowLast = std::min<long long>(std::floor(cy + r), image.height - 1);
         for (long long y = rowFirst; y <= rowLast; ++y) {
             const double dy = static_cast<double>(y) - cy;
             const double s = std::sqrt(std::max(r * r - dy * dy, 0.0));
@@ -197,7 +217,7 @@ void RasterCircle(QImage &image,
             }
         }
         const long long columnFirst = std::max<long long>(std::ceil(cx - r), 0);
-        const long long columnLast = std::min<long long>(std::floor(cx + r), image.width() - 1);
+        const long long columnLast = std::min<long long>(std::floor(cx + r), image.width - 1);
         for (long long x = columnFirst; x <= columnLast; ++x) {
             const double dx = static_cast<double>(x) - cx;
             const double s = std::sqrt(std::max(r * r - dx * dx, 0.0));
@@ -213,7 +233,7 @@ void RasterCircle(QImage &image,
     const double outer = r + width / 2.0;
     const double inner = std::max(r - width / 2.0, 0.0);
     const long long rowFirst = std::max<long long>(std::ceil(cy - outer), 0);
-    const long long rowLast = std::min<long long>(std::floor(cy + outer), image.height() - 1);
+    const long long rowLast = std::min<long long>(std::floor(cy + outer), image.height - 1);
     for (long long y = rowFirst; y <= rowLast; ++y) {
         const double dy = static_cast<double>(y) - cy;
         const double outerSquare = outer * outer - dy * dy;
@@ -236,7 +256,7 @@ void RasterCircle(QImage &image,
                 return;
             }
             from = std::max<long long>(from, 0);
-            to = std::min<long long>(to, image.width() - 1);
+            to = std::min<long long>(to, image.width - 1);
             for (long long x = from; x <= to; ++x)
                 plot(x, y);
         };
@@ -249,12 +269,13 @@ void RasterCircle(QImage &image,
     }
 }
 
-void RasterDisc(QImage &image, double cx, double cy, double r, QRgb colour)
+void RasterDisc(QImage &target, double cx, double cy, double r, QRgb colour)
 {
+    const Pixels image(target);
     if (r < 0)
         return;
     const long long rowFirst = std::max<long long>(std::ceil(cy - r), 0);
-    const long long rowLast = std::min<long long>(std::floor(cy + r), image.height() - 1);
+    const long long rowLast = std::min<long long>(std::floor(cy + r), image.height - 1);
     for (long long y = rowFirst; y <= rowLast; ++y) {
         const double dy = static_cast<double>(y) - cy;
         const double a = std::sqrt(std::max(r * r - dy * dy, 0.0));
@@ -267,29 +288,29 @@ void RasterDisc(QImage &image, double cx, double cy, double r, QRgb colour)
 }
 
 void RasterRectangle(
-    QImage &image, long long x0, long long y0, long long x1, long long y1, QRgb colour)
+    QImage &target, long long x0, long long y0, long long x1, long long y1, QRgb colour)
 {
+    const Pixels image(target);
     if (x0 > x1)
         std::swap(x0, x1);
     if (y0 > y1)
         std::swap(y0, y1);
     y0 = std::max<long long>(y0, 0);
-    y1 = std::min<long long>(y1, image.height() - 1);
+    y1 = std::min<long long>(y1, image.height - 1);
     for (long long y = y0; y <= y1; ++y)
         Span(image, y, x0, x1, colour);
 }
 
-bool RasterFloodFill(QImage &image, int x, int y, QRgb colour, FloodMode mode, QRgb fill)
+bool RasterFloodFill(QImage &target, int x, int y, QRgb colour, FloodMode mode, QRgb fill)
 {
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+    if (x < 0 || y < 0 || x >= target.width() || y >= target.height())
         return false;
-    const int width = image.width();
-    const int height = image.height();
+    const Pixels image(target);
+    const int width = image.width;
+    const int height = image.height;
     colour &= RgbMask;
     fill = (fill & RgbMask) | 0xFF000000u;
-    const auto pixelAt = [&](int px, int py) -> QRgb & {
-        return reinterpret_cast<QRgb *>(image.scanLine(py))[px];
-    };
+    const auto pixelAt = [&](int px, int py) -> QRgb & { return image.row(py)[px]; };
     if (mode == FloodMode::Surface && (pixelAt(x, y) & RgbMask) != colour)
         return false;
     if (mode == FloodMode::Border && (pixelAt(x, y) & RgbMask) == colour)
