@@ -70,7 +70,7 @@ ResolvedFont MakeFont(const QString &face, int pixelSize, bool bold, bool italic
         const qreal natural = QFontMetricsF(font).averageCharWidth();
         if (natural > 0)
             font.setStretch(
-                std::clamp(static_cast<int>(std::lround(100.0 * width / natural)), 1, 4000));
+                static_cast<int>(std::lround(std::clamp(100.0 * width / natural, 1.0, 4000.0))));
     }
     return {face, pixelSize, bold, italic, width, font, QFontMetricsF(font), resolved.encoding};
 }
@@ -153,13 +153,10 @@ class DrawingSurface::Implementation
 public:
     explicit Implementation(int width, int height)
         : image(width, height, QImage::Format_RGB32)
-        , overlay(width, height, QImage::Format_ARGB32_Premultiplied)
-    {
-        overlay.fill(Qt::transparent);
-    }
+    {}
 
     QImage image;
-    QImage overlay;
+    QImage overlay; // made on first use: most surfaces never draw on it
     bool overlayUsed = false;
     PointXYLong penPosition;
     FontHandle selectedFont;
@@ -177,6 +174,10 @@ public:
     {
         if (autoRedraw)
             return image;
+        if (overlay.size() != image.size()) {
+            overlay = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
+            overlay.fill(Qt::transparent);
+        }
         overlayUsed = true;
         return overlay;
     }
@@ -272,8 +273,7 @@ void DrawingSurface::Resize(int width, int height)
     height = std::max(height, 1);
     d->image = QImage(width, height, QImage::Format_RGB32);
     d->image.fill(ToQRgb(BackColor));
-    d->overlay = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    d->overlay.fill(Qt::transparent);
+    d->overlay = QImage();
     d->overlayUsed = false;
 }
 
