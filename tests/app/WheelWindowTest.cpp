@@ -1,4 +1,5 @@
 #include "app/PreviewBox.h"
+#include "app/QtUserDialogs.h"
 #include "app/Wheel.h"
 #include "design/DefaultDesign.h"
 #include "design/DesignFile.h"
@@ -6,7 +7,9 @@
 #include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,6 +134,24 @@ TEST_F(WheelWindowTest, AFileThatCannotBeReadIsReportedAndTheNewDesignShown)
               ("Error whilst attempting to open file " + path + "\r\n\r\n").size());
     EXPECT_TRUE(window.CurrentFileName().isEmpty());
     EXPECT_EQ(window.lblDesc().text(), QStringLiteral("Simple Wheel with Zodiac Ring"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(QtUserDialogsTest, BusyPointerIsOneOverrideCursorUntilPutBack)
+{
+    QtUserDialogs dialogs;
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    dialogs.setBusyPointer(true);
+    dialogs.setBusyPointer(true); // a second busy call does not stack a second cursor
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    dialogs.setBusyPointer(false);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    dialogs.setBusyPointer(false);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
