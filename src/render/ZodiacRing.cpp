@@ -11,7 +11,9 @@
 #include "render/WheelRenderContext.h"
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -141,10 +143,21 @@ private:
 
     PointXY at(double lon, float r) const { return PolarToXY(ToSingle(lon), m_asc, r); }
 
+    // A tick is a line between two points of one longitude: the points PolarToXY gives, with the
+    // angle's cosine and sine taken once for both (the ring draws thousands of ticks).
     void tick(double lon, float from, float to)
     {
-        const PointXY a = at(lon, from);
-        const PointXY b = at(lon, to);
+        const double theta =
+            RequireFinite((static_cast<double>(ToSingle(lon)) - m_asc) * DegToRad, "angle");
+        const double cosine = std::cos(theta);
+        const double sine = std::sin(theta);
+        const auto point = [&](float r) {
+            RequireFinite(r, "radius");
+            return PointXY{ToSingle(-static_cast<double>(r) * cosine),
+                           ToSingle(static_cast<double>(r) * sine)};
+        };
+        const PointXY a = point(from);
+        const PointXY b = point(to);
         m_surface.Line(a.x, a.y, b.x, b.y);
     }
 
@@ -342,12 +355,25 @@ private:
         description.Escapement = ToInt32(turn * 10);
 
         const SelectedFont selected(m_surface, description);
-        const double w = m_surface.TextWidth(text) / 2.0;
-        const double h = m_surface.TextHeight(text) / 2.0;
+        const auto [w, h] = turnedHalfExtent(text);
         const double angle = turn * DegToRad;
         m_surface.CurrentX = ToSingle(point.x - (w * std::cos(angle) + h * std::sin(angle)));
         m_surface.CurrentY = ToSingle(point.y + (w * std::sin(angle) - h * std::cos(angle)));
         m_surface.Print(text);
+    }
+
+    // Half the extent of a text in the selected turned font. Every turned label of the ring has
+    // the same font but for its turn, which does not change the extent, so each text is measured
+    // once.
+    std::pair<double, double> turnedHalfExtent(const std::string &text)
+    {
+        const auto known = m_turnedExtents.find(text);
+        if (known != m_turnedExtents.end())
+            return known->second;
+        const std::pair<double, double> extent{m_surface.TextWidth(text) / 2.0,
+                                               m_surface.TextHeight(text) / 2.0};
+        m_turnedExtents.emplace(text, extent);
+        return extent;
     }
 
     const WheelRenderContext &m_context;
@@ -370,6 +396,7 @@ private:
     float m_direction = 1;
     float m_halfWidth = 0;
     float m_halfHeight = 0;
+    std::map<std::string, std::pair<double, double>> m_turnedExtents;
 };
 
 } // namespace
