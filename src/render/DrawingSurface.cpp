@@ -8,12 +8,15 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -38,6 +41,20 @@ void CheckDevicePoint(Int32 x, Int32 y)
     CheckedDevice(y);
 }
 
+// A text laid out in one font: its characters, its width once measured and its glyphs once
+// shaped, so that a label drawn again (every redraw draws the same few texts many times) is
+// neither decoded nor shaped again.
+struct LaidOutText
+{
+    QString decoded;
+    qreal width = -1;
+    bool shaped = false;
+    QList<QGlyphRun> runs; // positions from the top-left corner of the line
+    qreal lineAscent = 0;
+};
+
+constexpr std::size_t CachedTextsPerFont = 512;
+
 // A font ready to draw with: the face it resolved to, its metrics and how its text is decoded.
 struct ResolvedFont
 {
@@ -50,6 +67,43 @@ struct ResolvedFont
     QFontMetricsF metrics{QFont()};
     GlyphEncoding encoding = GlyphEncoding::Windows1252;
     int id = 0; // tells whether the painter already draws with this font
+    mutable std::unordered_map<std::string, LaidOutText> texts{};
+
+    LaidOutText &laidOut(std::string_view text) const
+    {
+        const std::string key(text);
+        const auto known = texts.find(key);
+        if (known != texts.end())
+            return known->second;
+        if (texts.size() >= CachedTextsPerFont)
+            texts.clear();
+        LaidOutText entry;
+        entry.decoded = DecodeGlyphText(text, encoding);
+        return texts.emplace(key, std::move(entry)).first->second;
+    }
+
+    qreal widthOf(std::string_view text) const
+    {
+        LaidOutText &entry = laidOut(text);
+        if (entry.width < 0)
+            entry.width = metrics.horizontalAdvance(entry.decoded);
+        return entry.width;
+    }
+
+    const LaidOutText &shaped(std::string_view text) const
+    {
+        LaidOutText &entry = laidOut(text);
+        if (!entry.shaped) {
+            QTextLayout layout(entry.decoded, font);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            layout.endLayout();
+            entry.runs = layout.glyphRuns();
+            entry.lineAscent = line.isValid() ? line.ascent() : metrics.ascent();
+            entry.shaped = true;
+        }
+        return entry;
+    }
 
     bool matches(const QString &face, int size, bool isBold, bool isItalic, int averageWidth) const
     {
@@ -412,8 +466,7 @@ void DrawingSurface::Circle(float x, float y, float r, Colour colour)
 float DrawingSurface::TextWidth(std::string_view text)
 {
     const CurrentFont current = d->fontInUse(*this);
-    return static_cast<float>(
-        current.font.metrics.horizontalAdvance(DecodeGlyphText(text, current.font.encoding)));
+    return static_cast<float>(current.font.widthOf(text));
 }
 
 float DrawingSurface::TextHeight(std::string_view text)
@@ -430,21 +483,24 @@ void DrawingSurface::Print(std::string_view text)
     const double y = RequireFinite(static_cast<double>(CurrentY) - ScaleTop, "text position");
     CheckedDevice(x);
     CheckedDevice(y);
-    const QString decoded = DecodeGlyphText(text, current.font.encoding);
+    const LaidOutText &laidOut = current.font.shaped(text);
     QPainter &painter = d->painterOn(d->target(AutoRedraw));
     painter.setPen(QColor(ToQRgb(ForeColor)));
     if (d->painterFontId != current.font.id) {
         painter.setFont(current.font.font);
         d->painterFontId = current.font.id;
     }
-    const double ascent = current.font.metrics.ascent();
+    // The glyphs' baseline lies the font's ascent below the top of the text.
+    const double drop = current.font.metrics.ascent() - laidOut.lineAscent;
     if (current.escapement == 0) {
-        painter.drawText(QPointF(x, y + ascent), decoded);
+        for (const QGlyphRun &run : laidOut.runs)
+            painter.drawGlyphRun(QPointF(x, y + drop), run);
     } else {
         painter.save();
         painter.translate(x, y);
         painter.rotate(-current.escapement);
-        painter.drawText(QPointF(0, ascent), decoded);
+        for (const QGlyphRun &run : laidOut.runs)
+            painter.drawGlyphRun(QPointF(0, drop), run);
         painter.restore();
     }
     const PointXY printedAt{CurrentX, CurrentY};
