@@ -21,7 +21,9 @@ constexpr double FullCircle = 360.0;
 constexpr int TwentySevenParts = 27;
 constexpr int PreviewRulershipSet = 1;
 
-bool IsLabelledByPassOverDivisions(Int16 glyphType)
+// The glyph types labelled in the middle of each division, after the ticks; degree numbers
+// stand on the divisions themselves.
+bool HasLabelPass(Int16 glyphType)
 {
     switch (glyphType) {
     case GlyphTypeVertical:
@@ -95,7 +97,7 @@ public:
         if (m_ring.ZodiacType == ZodiacConstellations)
             drawConstellationBoundaries();
         divisionPass();
-        if (IsLabelledByPassOverDivisions(m_ring.GlyphType))
+        if (HasLabelPass(m_ring.GlyphType))
             labelPass();
     }
 
