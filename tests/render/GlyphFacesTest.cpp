@@ -98,9 +98,10 @@ TEST(GlyphFaces, TheStandInFaceHasEveryMappedSymbol)
     for (int code = 128; code < 256; ++code) {
         const QString shown = StandInGlyph(static_cast<unsigned char>(code));
         for (const QChar ch : shown) {
-            if (ch.unicode() >= 0x2000)
+            if (ch.unicode() >= 0x2000) {
                 EXPECT_TRUE(raw.supportsCharacter(ch))
                     << code << " U+" << std::hex << static_cast<int>(ch.unicode());
+            }
         }
     }
 }
