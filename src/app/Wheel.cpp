@@ -10,7 +10,7 @@
 #include "files/LoadDesign.h"
 #include "render/DrawWheel.h"
 #include "render/GlyphFaces.h"
-#include "render/SpecialCharacters.h"
+#include "render/MarkCharacters.h"
 
 #include <QLabel>
 #include <QResizeEvent>

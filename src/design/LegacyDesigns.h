@@ -23,28 +23,8 @@ using LegacyZodiacSettings = StoredPrefix<ZodiacSettings, 60>;
 using OldPlanetRingSettings = StoredPrefix<PlanetRingSettings, 52>;
 
 // Everything up to the planet records, alike in both older forms (file offsets 0 to 481).
-struct LegacyDesignBase
+struct LegacyDesignBase : DesignHeader, CircleTable<LegacyMaxCircles>
 {
-    Int16 Version = 0;
-    FixedText<DescriptionLength> Description;
-    Int16 NumCircles = 0;
-    Int16 NumCharts = 0;
-    Int16 WheelRadius = 0;
-    Int16 HouseAnchorChart = 0;
-    Flag FillBackground = 0;
-    Colour BackgroundColor = 0;
-    Flag ThinPrinterLines = 0;
-    RawBytes<12> ReservedText;
-    Int32 ReservedLong = 0;
-
-    OneBasedArray<Real, LegacyMaxCircles> CircleRadius;
-    OneBasedArray<Flag, LegacyMaxCircles> CircleVisible;
-    OneBasedArray<Int16, LegacyMaxCircles> CircleLineStyle;
-    OneBasedArray<Int16, LegacyMaxCircles> CircleLineWidth;
-    OneBasedArray<Colour, LegacyMaxCircles> CircleLineColor;
-    OneBasedArray<Flag, LegacyMaxCircles> CircleFill;
-    OneBasedArray<Colour, LegacyMaxCircles> CircleFillColor;
-
     HouseLinesSettings HouseLines;
     CuspAnnotationSettings CuspAnnotation;
     HouseNumbersSettings HouseNumbers;

@@ -5,7 +5,9 @@
 
 #include "design/AspectLinesSettings.h"
 #include "design/ChartSlotArray.h"
+#include "design/CircleTable.h"
 #include "design/CuspAnnotationSettings.h"
+#include "design/DesignHeader.h"
 #include "design/FieldTypes.h"
 #include "design/FixedText.h"
 #include "design/HouseLinesSettings.h"
@@ -15,60 +17,9 @@
 #include "design/ZodiacSettings.h"
 
 inline constexpr int MaxCircles = 20;
-inline constexpr int DescriptionLength = 80;
 
-// The fields from Version to ReservedLong, laid out alike in every form of the record.
-template<class Self, class Visitor>
-constexpr void describeDesignHeader(Self &self, Visitor &&visit)
+struct WheelDesign : DesignHeader, CircleTable<MaxCircles>
 {
-    visit("Version", self.Version);
-    visit("Description", self.Description);
-    visit("NumCircles", self.NumCircles);
-    visit("NumCharts", self.NumCharts);
-    visit("WheelRadius", self.WheelRadius);
-    visit("HouseAnchorChart", self.HouseAnchorChart);
-    visit("FillBackground", self.FillBackground);
-    visit("BackgroundColor", self.BackgroundColor);
-    visit("ThinPrinterLines", self.ThinPrinterLines);
-    visit("ReservedText", self.ReservedText);
-    visit("ReservedLong", self.ReservedLong);
-}
-
-// The seven parallel circle arrays; their capacity differs between the forms of the record.
-template<class Self, class Visitor>
-constexpr void describeCircles(Self &self, Visitor &&visit)
-{
-    visit("CircleRadius", self.CircleRadius);
-    visit("CircleVisible", self.CircleVisible);
-    visit("CircleLineStyle", self.CircleLineStyle);
-    visit("CircleLineWidth", self.CircleLineWidth);
-    visit("CircleLineColor", self.CircleLineColor);
-    visit("CircleFill", self.CircleFill);
-    visit("CircleFillColor", self.CircleFillColor);
-}
-
-struct WheelDesign
-{
-    Int16 Version = 0;
-    FixedText<DescriptionLength> Description;
-    Int16 NumCircles = 0;
-    Int16 NumCharts = 0;
-    Int16 WheelRadius = 0; // rewritten by every redraw; not an edit (see DesignsDiffer)
-    Int16 HouseAnchorChart = 0;
-    Flag FillBackground = 0;
-    Colour BackgroundColor = 0;
-    Flag ThinPrinterLines = 0;
-    RawBytes<12> ReservedText;
-    Int32 ReservedLong = 0;
-
-    OneBasedArray<Real, MaxCircles> CircleRadius;
-    OneBasedArray<Flag, MaxCircles> CircleVisible;
-    OneBasedArray<Int16, MaxCircles> CircleLineStyle;
-    OneBasedArray<Int16, MaxCircles> CircleLineWidth;
-    OneBasedArray<Colour, MaxCircles> CircleLineColor;
-    OneBasedArray<Flag, MaxCircles> CircleFill;
-    OneBasedArray<Colour, MaxCircles> CircleFillColor;
-
     ChartSlotArray<HouseLinesSettings> HouseLines;
     ChartSlotArray<CuspAnnotationSettings> CuspAnnotation;
     ChartSlotArray<HouseNumbersSettings> HouseNumbers;

@@ -3,7 +3,7 @@
 #include "design/RunTimeError.h"
 #include "render/CheckedMath.h"
 #include "render/Geometry.h"
-#include "render/SpecialCharacters.h"
+#include "render/MarkCharacters.h"
 
 std::string CharacterOfCode(int code)
 {

@@ -3,7 +3,7 @@
 #include "design/Windows1252.h"
 #include "render/PointTables.h"
 #include "render/SignTables.h"
-#include "render/SpecialCharacters.h"
+#include "render/MarkCharacters.h"
 
 #include <QFontDatabase>
 #include <QHash>

@@ -5,7 +5,7 @@
 #include "render/CheckedMath.h"
 #include "render/PointTables.h"
 #include "render/SignTables.h"
-#include "render/SpecialCharacters.h"
+#include "render/MarkCharacters.h"
 #include "render/WheelRenderContext.h"
 
 #include <cmath>

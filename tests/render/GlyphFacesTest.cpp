@@ -2,7 +2,7 @@
 #include "render/DrawingSurface.h"
 #include "render/PointTables.h"
 #include "render/SignTables.h"
-#include "render/SpecialCharacters.h"
+#include "render/MarkCharacters.h"
 
 #include <gtest/gtest.h>
 

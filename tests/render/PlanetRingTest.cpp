@@ -2,7 +2,7 @@
 #include "design/RunTimeError.h"
 #include "render/AnnotationTexts.h"
 #include "render/SignTables.h"
-#include "render/SpecialCharacters.h"
+#include "render/MarkCharacters.h"
 
 #include "support/RingFixture.h"
 

@@ -1,5 +1,5 @@
-// The special characters of messages and annotations. The marks are 8-bit codes in the
-// astrological faces, printed after degree and minute numbers and as the retrograde sign.
+// The line break of messages and the marks printed after degree and minute numbers and as the
+// retrograde sign: 8-bit codes in the astrological faces.
 #pragma once
 
 #include <string_view>
