@@ -91,17 +91,11 @@ void printCommandHelp(const CliCommand &command, QTextStream &out)
         out << '\n' << summary.mid(rest + 1) << '\n';
 }
 
-} // namespace
-
-std::span<const CliCommand> CliCommandTable()
-{
-    return Commands;
-}
-
-int RunCli(const QStringList &args, QTextStream &out, QTextStream &err)
+// Runs the tool; the exit code, before the output is known to have been written.
+int runCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.isEmpty()) {
-        printToolHelp(err);
+        err << CliProgramName << ": no command given (see " << CliProgramName << " --help)\n";
         return CliExit::Usage;
     }
     const QString &name = args.front();
@@ -126,4 +120,23 @@ int RunCli(const QStringList &args, QTextStream &out, QTextStream &err)
         return CliExit::Success;
     }
     return command->run(rest, out, err);
+}
+
+} // namespace
+
+std::span<const CliCommand> CliCommandTable()
+{
+    return Commands;
+}
+
+int RunCli(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const int exitCode = runCommand(args, out, err);
+    // A dump or a report that did not reach its reader is a failure, not a success.
+    out.flush();
+    if (out.status() != QTextStream::Ok) {
+        ReportFailure(err, QStringLiteral("standard output: cannot be written"));
+        return std::max(exitCode, CliExit::Failure);
+    }
+    return exitCode;
 }

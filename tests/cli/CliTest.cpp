@@ -8,6 +8,7 @@
 #include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -117,9 +118,33 @@ TEST_F(CliTest, UsageErrorsExitWithTwo)
         const CliRun result = run(args);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_TRUE(result.out.isEmpty());
-        EXPECT_FALSE(result.err.isEmpty());
+        EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << result.err.toStdString();
+        EXPECT_TRUE(result.err.startsWith(QLatin1String("gyrelle-cli")));
     }
     EXPECT_FALSE(QFile::exists(path("a.wh1")));
+}
+
+// A dump, a report or a help text that cannot be written out is a failure, told on the error
+// stream, not a success.
+TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure)
+{
+    const QString file = normalFile(QStringLiteral("normal.wh1"));
+    const QStringList cases[] = {
+        {QStringLiteral("dump"), file},
+        {QStringLiteral("check"), file},
+        {QStringLiteral("--help")},
+    };
+    for (const QStringList &args : cases) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        QBuffer full; // open for reading only, so that every write fails
+        ASSERT_TRUE(full.open(QIODevice::ReadOnly));
+        QTextStream out(&full);
+        QString errors;
+        QTextStream err(&errors);
+        EXPECT_NE(RunCli(args, out, err), 0);
+        err.flush();
+        EXPECT_EQ(errors, QStringLiteral("gyrelle-cli: standard output: cannot be written\n"));
+    }
 }
 
 TEST_F(CliTest, NewWritesTheDefaultDesign)
