@@ -15,14 +15,21 @@
 #include <QLabel>
 #include <QResizeEvent>
 
+#include <string_view>
+
 namespace {
 
+// The description as the label shows it: a label's text ends at a zero byte (older files pad
+// the field with zeros), and the blanks that pad the field are not shown.
 QString DescriptionText(const WheelDesign &design)
 {
+    std::string_view bytes = design.Description.view();
+    bytes = bytes.substr(0, bytes.find('\0'));
+    bytes = bytes.substr(0, bytes.find_last_not_of(' ') + 1);
     QString text;
-    for (const char byte : design.Description.view())
+    for (const char byte : bytes)
         text += QChar(Windows1252ToUnicode(static_cast<unsigned char>(byte)));
-    return text.trimmed();
+    return text;
 }
 
 // The reason of an opening error, without the path it starts with (the message names it).
@@ -49,9 +56,13 @@ Wheel::Wheel(UserDialogs &dialogs, QWidget *parent)
     m_preview->setGeometry(PreviewMargin, PreviewMargin, 425, 425);
     m_preview->surface().FontName = QString::fromLatin1(PreviewFaceName);
 
+    // Like every control inside a picture box, the label is placed from the box's interior,
+    // inside its sunken border.
     m_lblDesc = new QLabel(m_preview);
     m_lblDesc->setObjectName(QStringLiteral("lblDesc"));
-    m_lblDesc->setGeometry(2, 0, 151, 57);
+    m_lblDesc->setGeometry(
+        QRect(m_preview->contentsRect().topLeft() + DescriptionLabelRect.topLeft(),
+              DescriptionLabelRect.size()));
     m_lblDesc->setWordWrap(true);
     m_lblDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblDesc->setTextFormat(Qt::PlainText);

@@ -7,6 +7,7 @@
 #include "render/ColorTables.h"
 
 #include <QMainWindow>
+#include <QRect>
 
 class PreviewBox;
 class QLabel;
@@ -23,6 +24,8 @@ public:
     // The width kept for the editor column on the right, and the margins around the preview.
     static constexpr int EditorColumnWidth = 197;
     static constexpr int PreviewMargin = 3;
+    // The description label, from the top-left corner of the preview's interior.
+    static constexpr QRect DescriptionLabelRect{2, 0, 151, 57};
 
     explicit Wheel(UserDialogs &dialogs, QWidget *parent = nullptr);
     ~Wheel() override;

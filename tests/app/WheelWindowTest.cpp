@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace {
 
 class WheelWindowTest : public ::testing::Test
@@ -111,6 +113,41 @@ TEST_F(WheelWindowTest, OpensTheFileTheCommandLineNamesKeepingItsCase)
     EXPECT_EQ(window.CurrentDesign().NumCharts, 2);
     EXPECT_EQ(window.lblDesc().text(), QStringLiteral("Bi-Wheel For Tests"));
     EXPECT_EQ(window.SavedDesign().NumCharts, 2);
+}
+
+TEST_F(WheelWindowTest, TheDescriptionLabelSitsInsideThePreviewsBorder)
+{
+    showAt({640, 480});
+    EXPECT_EQ(window.lblDesc().parentWidget(), &window.Preview());
+    // Two pixels in from the left of the interior and at its top; the border is two pixels.
+    EXPECT_EQ(window.lblDesc().geometry(), QRect(4, 2, 151, 57));
+}
+
+TEST_F(WheelWindowTest, TheDescriptionLabelShowsTheFieldUpToAZeroByte)
+{
+    struct Case
+    {
+        std::string_view bytes;
+        QString shown;
+    };
+    using namespace std::string_view_literals;
+    const Case cases[] = {
+        {"Zero Filled\0\0\0"sv, QStringLiteral("Zero Filled")},
+        {"Cut\0 After the Zero"sv, QStringLiteral("Cut")},
+        {"  Indented"sv, QStringLiteral("  Indented")},
+        {"Caf\xE9 \x80"sv, QStringLiteral("Caf\u00E9 \u20AC")},
+        {""sv, QString()},
+    };
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("described.wh1"));
+    for (const Case &c : cases) {
+        WheelDesign design;
+        MakeDefaultDesign(design);
+        design.Description.assign(c.bytes, c.bytes.find('\0') == c.bytes.npos ? ' ' : '\0');
+        ASSERT_TRUE(WriteDesignFile(path, design).isEmpty());
+        window.LoadStartDesign(path);
+        EXPECT_EQ(window.lblDesc().text(), c.shown);
+    }
 }
 
 TEST_F(WheelWindowTest, AFileThatCannotBeReadIsReportedAndTheNewDesignShown)
