@@ -5,6 +5,8 @@
 #include "render/DrawingSurface.h"
 #include "render/Geometry.h"
 
+#include "support/DrawingRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <QRect>
@@ -101,6 +103,7 @@ protected:
     WheelDesign design = PlainWheel();
     HostColorTables colors;
     DrawingSurface surface;
+    DrawingRecorder recorder{surface};
 };
 
 TEST_F(DrawWheelTest, TheWheelFillsTheSmallerSideAndStaysCentred)
@@ -284,6 +287,97 @@ TEST_F(DrawWheelTest, AspectLinesRunFromTheTicksOfTheFromCircle)
     const QImage &none = draw();
     EXPECT_FALSE(colourNear(none, pixelAt(22.75f, 12.75f, 154), 0x00C0C0));
     EXPECT_FALSE(colourNear(none, middle, Blue));
+}
+
+TEST_F(DrawWheelTest, AspectLinesEndOnTheToCircleOrOnTheFromCircle)
+{
+    constexpr Colour TickColour = 0x00C0C0;
+    for (int p = 1; p <= PointColorCount; ++p)
+        colors.PointColors(p) = TickColour;
+    // Dashed house lines before them leave their style on the pen.
+    design.HouseLines(1, 1) = HouseLinesBetween(3, 1);
+    design.HouseLines(1, 1).OtherLineStyle = DrawStyleDash;
+    design.HouseLines(1, 1).AngularLineColor = 0x808080;
+    design.HouseLines(1, 1).OtherLineColor = 0x808080;
+    struct Case
+    {
+        Int16 toCircle;
+        float tickRatio;
+        float rStart, rEnd; // pixels; circle 2 lies at 164.8, circle 3 at 103
+        Int16 style;        // solid after ticks, else what the house lines left
+    };
+    constexpr Case cases[] = {{3, 0, 164.8f, 103, DrawStyleDash},
+                              {0, 0, 164.8f, 164.8f, DrawStyleDash}, // chords of the From circle
+                              {0, 0.1f, 144.2f, 164.8f, DrawStyleSolid},
+                              {3, 0.1f, 144.2f, 103, DrawStyleSolid}};
+    constexpr struct
+    {
+        int from, to;
+        Colour colour;
+    } aspects[] = {{1, 4, Red}, {1, 8, Blue}, {1, 10, Red}, {1, 9, Green}, {1, 7, Red}};
+    constexpr float longitudes[] = {
+        22.75f, 37.75f, 52.75f, 67.75f, 82.75f, 97.75f, 112.75f, 142.75f, 172.75f, 202.75f};
+    for (const Case &c : cases) {
+        design.AspectLines = {2, c.toCircle, 1, 1, c.tickRatio, 0, 3, 1};
+        recorder.clear();
+        draw();
+        std::vector<RecordedLine> ticks;
+        std::vector<RecordedLine> lines;
+        for (const RecordedLine &line : recorder.lines) {
+            if (line.colour == TickColour)
+                ticks.push_back(line);
+            else if (line.colour != 0x808080)
+                lines.push_back(line);
+        }
+        EXPECT_EQ(ticks.size(), c.tickRatio > 0 ? 12u : 0u);
+        for (const RecordedLine &tick : ticks) {
+            EXPECT_NEAR(RadiusOf(tick.from), 164.8, 0.01);
+            EXPECT_NEAR(RadiusOf(tick.to), 144.2, 0.01);
+            EXPECT_EQ(tick.width, 3);
+        }
+        ASSERT_EQ(lines.size(), 5u) << "to circle " << c.toCircle << " ticks " << c.tickRatio;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const RecordedLine &line = lines[k];
+            EXPECT_EQ(line.colour, aspects[k].colour) << k;
+            EXPECT_EQ(line.width, 1);
+            EXPECT_EQ(line.style, c.style) << k;
+            EXPECT_NEAR(RadiusOf(line.from), c.rStart, 0.01) << k;
+            EXPECT_NEAR(RadiusOf(line.to), c.rEnd, 0.01) << k;
+            const PointXY from = PolarToXY(longitudes[aspects[k].from - 1], 12.75f, c.rStart);
+            const PointXY to = PolarToXY(longitudes[aspects[k].to - 1], 12.75f, c.rEnd);
+            EXPECT_NEAR(line.from.x, from.x, 0.01) << k;
+            EXPECT_NEAR(line.from.y, from.y, 0.01) << k;
+            EXPECT_NEAR(line.to.x, to.x, 0.01) << k;
+            EXPECT_NEAR(line.to.y, to.y, 0.01) << k;
+        }
+        EXPECT_EQ(surface.ForeColor, Black);
+    }
+}
+
+TEST_F(DrawWheelTest, TextScalesWithThePreviewsSmallerSide)
+{
+    HouseNumbersSettings &ring = design.HouseNumbers(1, 1);
+    ring = {3, 1, 0.5f, 9, 0};
+    struct Case
+    {
+        int width, height;
+        float numbersSize, drawnSize;
+    };
+    constexpr Case cases[] = {{421, 421, 9, 9},
+                              {842, 842, 9, 18},
+                              {1263, 421, 9, 9},
+                              {421, 210, 12, 12 * 210 / 421.0f},
+                              {842, 842, 6, 6.75f}, // below the minimum: not scaled
+                              {842, 842, 6.75f, 13.5f}};
+    for (const Case &c : cases) {
+        ring.NumbersFontSize = c.numbersSize;
+        recorder.clear();
+        draw(c.width, c.height);
+        const std::vector<RecordedText> numbers = recorder.textsReading("12");
+        ASSERT_EQ(numbers.size(), 1u) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(numbers.front().fontSize, c.drawnSize)
+            << c.width << "x" << c.height << " at " << c.numbersSize;
+    }
 }
 
 TEST_F(DrawWheelTest, ADialDrawsNoHousesOrAspects)
