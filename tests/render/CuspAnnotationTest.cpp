@@ -241,6 +241,113 @@ TEST_F(CuspAnnotation, LotusArcsHaveTheirTangentRadii)
     }
 }
 
+// An arc as a decoration's rule places it: around the point at angle 'at' (degrees from the
+// ascendant) and distance 'distance' from the wheel's centre, of the given radius, running
+// counter-clockwise from the direction 'from' to the direction 'to' (wheel convention).
+struct ExpectedArc
+{
+    double at;
+    double distance;
+    double radius;
+    double from;
+    double to;
+};
+
+// The wheel-convention direction, in degrees, of a device point seen from a device centre.
+double DirectionFrom(PointXY centre, PointXYLong point)
+{
+    return WheelAngleOf(
+        {static_cast<float>(point.x - centre.x), static_cast<float>(point.y - centre.y)});
+}
+
+class CuspDecorationArcs : public CuspAnnotation
+{
+protected:
+    CuspDecorationArcs()
+    {
+        // A wide band, so that the arcs are large enough to show their directions.
+        design.CircleRadius(3) = 0.5f;
+    }
+
+    void expectArc(const RecordedArc &arc, const ExpectedArc &expected)
+    {
+        const PointXY at =
+            PolarToXY(static_cast<float>(expected.at), 0, static_cast<float>(expected.distance));
+        const PointXY centre{(arc.topLeft.x + arc.bottomRight.x) / 2.0f,
+                             (arc.topLeft.y + arc.bottomRight.y) / 2.0f};
+        EXPECT_NEAR(centre.x, at.x + surface.ScaleWidth() / 2, 1.0);
+        EXPECT_NEAR(centre.y, at.y + surface.ScaleHeight() / 2, 1.0);
+        EXPECT_NEAR((arc.bottomRight.x - arc.topLeft.x) / 2.0, expected.radius, 1.01);
+        // Whole pixels at both ends of the radius: about a pixel and a half of arc.
+        const double tolerance = 1.5 / expected.radius / DegToRad;
+        EXPECT_NEAR(AngleBetween(DirectionFrom(centre, arc.start), expected.from), 0, tolerance);
+        EXPECT_NEAR(AngleBetween(DirectionFrom(centre, arc.end), expected.to), 0, tolerance);
+    }
+};
+
+TEST_F(CuspDecorationArcs, LotusArcsRunAroundTheirTangentCircles)
+{
+    ring.CuspStyle = CuspStyleLotus;
+    draw();
+    ASSERT_EQ(recorder.arcs.size(), 48u);
+    const double q = (rOut() - rIn()) / static_cast<double>(rOut() + rIn());
+    const double rS = rIn() * q, rT = rOut() * q;
+    const double phi = std::asin(rT / rOut()) / DegToRad, h = phi / 2;
+    // Cusp 1 lies on the ascendant; its opposite, cusp 7, half a turn on.
+    for (const double theta : {0.0, 180.0}) {
+        SCOPED_TRACE(theta);
+        const ExpectedArc expected[] = {
+            {theta - phi, rIn(), rS, theta - phi - 90 - h, theta - phi},
+            {theta - phi, rOut(), rT, theta + 90 - h, theta - phi - 180},
+            {theta + phi, rIn(), rS, theta + phi, theta + phi + 90 + h},
+            {theta + phi, rOut(), rT, theta + phi - 180, theta - 90 - h},
+        };
+        const std::size_t first = theta == 0 ? 0 : 4;
+        for (std::size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            expectArc(recorder.arcs[first + i], expected[i]);
+        }
+    }
+}
+
+TEST_F(CuspDecorationArcs, TeardropEndsFaceTheCentreAndTheirSidesTouchThem)
+{
+    ring.CuspStyle = CuspStyleTeardrop;
+    draw();
+    ASSERT_EQ(recorder.arcs.size(), 24u);
+    const double rho = band() / 3.0;
+    const double side = std::sqrt(band() * static_cast<double>(band()) - rho * rho);
+    const double psi1 = std::asin(rho / (rho + rIn())) / DegToRad;
+    const double psi2 = std::asin(rho / side) / DegToRad;
+    // For cusp 1 (on the ascendant): its round end, its opposite's, then the joins to cusp 2 and
+    // from cusp 7 to cusp 8, around the wheel's centre.
+    const ExpectedArc expected[] = {
+        {0, rIn() + rho, rho, 90 - psi2, -90 + psi2},
+        {180, rIn() + rho, rho, 270 - psi2, 90 + psi2},
+        {0, 0, rIn() + rho, psi1, 30 - psi1},
+        {0, 0, rIn() + rho, 180 + psi1, 210 - psi1},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        expectArc(recorder.arcs[i], expected[i]);
+    }
+    // The two sides run from the ends of the round end to the tip, touching the round end.
+    const RecordedArc &end = recorder.arcs[0];
+    const PointXY centre{(end.topLeft.x + end.bottomRight.x) / 2.0f,
+                         (end.topLeft.y + end.bottomRight.y) / 2.0f};
+    const auto [first, tip] = recorder.deviceLines[0];
+    const auto [tipAgain, second] = recorder.deviceLines[1];
+    EXPECT_EQ(tipAgain, tip);
+    EXPECT_LE(std::abs(first.x - end.end.x) + std::abs(first.y - end.end.y), 2);
+    EXPECT_LE(std::abs(second.x - end.start.x) + std::abs(second.y - end.start.y), 2);
+    for (const PointXYLong from : {first, second}) {
+        const double dx = tip.x - from.x, dy = tip.y - from.y;
+        const double distance =
+            std::fabs(dx * (centre.y - from.y) - dy * (centre.x - from.x)) / std::hypot(dx, dy);
+        EXPECT_NEAR(distance, rho, 1.0);
+    }
+}
+
 TEST_F(CuspAnnotation, TicksInTheFirstHouseRingsStylesAsFractionsOfTheWheel)
 {
     ring.InnerTickLength = 0.05f;

@@ -1,8 +1,8 @@
 #include "render/PlanetRing.h"
 #include "design/RunTimeError.h"
 #include "render/AnnotationTexts.h"
-#include "render/SignTables.h"
 #include "render/MarkCharacters.h"
+#include "render/SignTables.h"
 
 #include "support/RingFixture.h"
 
@@ -109,6 +109,42 @@ TEST_F(PlanetRing, EverySamplePointShowsItsGlyphSignDegreesAndMinutes)
         EXPECT_EQ(minutes.text, row.minutes);
         EXPECT_EQ(minutes.colour, 0u);
         expectCentredOn(minutes, halfExtentOf("00'", minutes), lon, radiusAt(ring.MinutesPosition));
+    }
+}
+
+TEST_F(PlanetRing, EachSectionPrintsInItsOwnFont)
+{
+    ring.GlyphsFontSize = 14.25f;
+    ring.GlyphsBold = FlagTrue;
+    ring.GlyphsItalic = FlagTrue;
+    ring.SignsFontSize = 12.75f;
+    ring.DegreesFontSize = 11.25f;
+    ring.DegreesBold = FlagTrue;
+    ring.MinutesFontSize = 9;
+    fontScale = 2; // every size but the smallest follows the preview
+    draw();
+    ASSERT_EQ(recorder.texts.size(), 12u * 4 + 1);
+    struct Section
+    {
+        const char *name;
+        std::size_t first;
+        float size;
+        bool bold;
+        bool italic;
+    };
+    const Section sections[] = {
+        {"glyphs", 0, 28.5f, true, true},
+        {"signs", 12, 25.5f, false, false},
+        {"degrees", 24, 22.5f, true, false},
+        {"minutes", 36, 18, false, false},
+        {"retrograde mark", 48, 18, false, false},
+    };
+    for (const Section &section : sections) {
+        SCOPED_TRACE(section.name);
+        const RecordedText &text = recorder.texts[section.first];
+        EXPECT_FLOAT_EQ(text.fontSize, section.size);
+        EXPECT_EQ(text.bold, section.bold);
+        EXPECT_EQ(text.italic, section.italic);
     }
 }
 

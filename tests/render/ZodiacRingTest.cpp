@@ -51,6 +51,8 @@ protected:
         ring.TinyTickRatio = 0;
         InstallRulershipSets({});
     }
+    // The rulership tables are the program's own; later tests find them as start-up left them.
+    ~ZodiacRing() override { InstallRulershipSets({}); }
 
     void draw()
     {
@@ -209,6 +211,38 @@ TEST_F(ZodiacRing, DivisionTicksAndLabelsStandWhereTheIntervalSays)
             expectAt(centre, label.lon, rGlyph(), asc());
         }
     }
+}
+
+TEST_F(ZodiacRing, TwentySevenPartsReadRulershipSetFiveWhenTheHostHasIt)
+{
+    // Five sets, each with its own decan rulers, so that a label tells which set it came from.
+    std::vector<RulershipSet> sets;
+    for (int set = 1; set <= 5; ++set) {
+        RulershipSet rulers = ModernRulershipSet();
+        for (int decan = 1; decan <= DecanCount; ++decan)
+            rulers.decanRulers[static_cast<std::size_t>(decan - 1)] =
+                static_cast<std::uint8_t>((decan + set) % MaxPointNumber + 1);
+        sets.push_back(rulers);
+    }
+    InstallRulershipSets(sets);
+
+    ring.DivisionInterval = TwentySevenPartsInterval;
+    ring.GlyphType = GlyphTypeRulerAbbrVertical;
+    draw();
+    ASSERT_EQ(recorder.texts.size(), 27u);
+    for (int part = 1; part <= 27; ++part) {
+        const RecordedText &text = recorder.texts[static_cast<std::size_t>(part - 1)];
+        EXPECT_EQ(text.text, PointAbbrev(DecanRuler(5, part))) << part;
+        EXPECT_EQ(text.colour, PointColor(DecanRuler(5, part))) << part;
+    }
+    EXPECT_EQ(CurrentRulershipSet(), 5);
+
+    // Any other interval reads set 1 again.
+    ring.DivisionInterval = 30;
+    draw();
+    ASSERT_EQ(recorder.texts.size(), 12u);
+    EXPECT_EQ(recorder.texts[0].text, PointAbbrev(RulerOfSign(1, 1)));
+    EXPECT_EQ(CurrentRulershipSet(), 1);
 }
 
 TEST_F(ZodiacRing, LabelsTakeTheirSignRulerOrTickColour)
@@ -416,6 +450,9 @@ TEST_F(ZodiacFill, EachSignIsFilledWithItsColourAndLabelledInBlack)
         const RecordedFill &fill = recorder.fills[s - 1];
         EXPECT_EQ(fill.colour, White) << s;
         EXPECT_EQ(fill.fillColor, SignColor(s)) << s;
+        // The fill starts from the middle of the ring under the label.
+        const PointXY middle = PolarToXY(15.0f + 30 * (s - 1), asc(), rMid);
+        EXPECT_EQ(fill.start, surface.ToDevice(middle.x, middle.y)) << s;
         // A point of the sign away from its label and ticks.
         EXPECT_EQ(pixelAt(30.0 * (s - 1) + 5, rMid), SignColor(s)) << s;
         EXPECT_EQ(recorder.texts[s - 1].colour, 0u);
