@@ -197,9 +197,7 @@ private:
             return fail(
                 path,
                 QStringLiteral("%1 outside the range of a 32-bit real").arg(numberText(number)));
-        value = std::fabs(number) > std::numeric_limits<Real>::max()
-                    ? std::copysign(std::numeric_limits<Real>::max(), static_cast<Real>(number))
-                    : static_cast<Real>(number);
+        value = RealFromJsonNumber(number);
         return true;
     }
 

@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -52,6 +54,23 @@ void appendJsonCharacter(std::string &out, char16_t character)
     }
 }
 
+// The shortest text of a finite real, as few digits as read back to the same float.
+std::string shortestRealText(Real value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// The double that a JSON reader makes of a finite real's shortest text.
+double shortestTextAsDouble(Real value)
+{
+    const std::string text = shortestRealText(value);
+    double number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
 std::optional<unsigned> hexDigitValue(char16_t digit)
 {
     if (digit >= u'0' && digit <= u'9')
@@ -80,9 +99,7 @@ std::string JsonRealText(Real value)
             appendHexByte(text, bits >> shift);
         return text + '"';
     }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return shortestRealText(value);
 }
 
 std::string JsonTextString(std::span<const char> text)
@@ -114,6 +131,24 @@ std::optional<Real> RealFromBitPattern(std::u16string_view text)
         bits = (bits << 4) | *value;
     }
     return std::bit_cast<Real>(bits);
+}
+
+Real RealFromJsonNumber(double number)
+{
+    constexpr Real largest = std::numeric_limits<Real>::max();
+    constexpr Real infinity = std::numeric_limits<Real>::infinity();
+    // Between the largest float and the point where rounding gives infinity, a float rounds to
+    // the largest float.
+    const Real nearest = std::fabs(number) <= largest ? static_cast<Real>(number)
+                         : number < 0                 ? -largest
+                                                      : largest;
+    const Real candidates[] = {
+        nearest, std::nextafter(nearest, -infinity), std::nextafter(nearest, infinity)};
+    for (const Real candidate : candidates) {
+        if (std::isfinite(candidate) && shortestTextAsDouble(candidate) == number)
+            return candidate;
+    }
+    return nearest;
 }
 
 bool BytesFromHex(std::u16string_view text, std::span<unsigned char> bytes)

@@ -25,6 +25,12 @@ std::string JsonHexString(std::span<const unsigned char> bytes);
 // Reads a real's bit-pattern text ("0x" and 8 hex digits).
 std::optional<Real> RealFromBitPattern(std::u16string_view text);
 
+// The real a JSON number stands for, given the number as the JSON reader parsed it (finite, of
+// magnitude below where a float rounds to infinity). A real's shortest text, parsed first as a
+// double and then rounded to a float, can land on the real's neighbour; the real whose own text
+// parses to exactly this double is the one that was written.
+Real RealFromJsonNumber(double number);
+
 // Reads exactly two hex digits for each byte; false when the text is not that.
 bool BytesFromHex(std::u16string_view text, std::span<unsigned char> bytes);
 

@@ -156,6 +156,24 @@ TEST(DesignJson, DumpThenImportGivesBackEveryByte)
     }
 }
 
+// The shortest text of 0x15ae43fd, "7.038531e-26", is read as a double that lies so close to
+// the midpoint between that float and the next one that rounding it to a float goes up; the
+// import must still give back the float that was dumped.
+TEST(DesignJson, RealsComeBackExactlyWhereReadingThroughADoubleWouldRoundTwice)
+{
+    const std::uint32_t patterns[] = {
+        0x15ae43fd, 0x95ae43fd, 0x15ae43fc, 0x15ae43fe, 0x00000001, 0x7f7fffff, 0xff7fffff};
+    for (const std::uint32_t pattern : patterns) {
+        SCOPED_TRACE(testing::Message() << std::hex << pattern);
+        WheelDesign design;
+        design.AnchorDegrees = std::bit_cast<float>(pattern);
+        WheelDesign imported;
+        ASSERT_EQ(DesignFromJson(DesignToJson(design), imported), QString());
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(imported.AnchorDegrees), pattern);
+    }
+    EXPECT_EQ(realText(std::bit_cast<float>(0x15ae43fdu)), "7.038531e-26");
+}
+
 TEST(DesignJson, KeyOrderDoesNotMatterAndShortDescriptionsArePadded)
 {
     WheelDesign design;
