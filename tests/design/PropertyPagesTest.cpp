@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,69 @@ TEST(PropertyPages, RowsInCatalogueOrder)
             EXPECT_EQ(rows(k).Name.toStdString(), page.rows[k - 1].name);
             EXPECT_EQ(rows(k).Kind, page.rows[k - 1].kind);
         }
+    }
+}
+
+// The limits each page passes for its integer-range and real rows, in a design of five circles
+// and one chart; the other kinds take their fixed limits whatever the page passes.
+TEST(PropertyPages, IntegerAndRealRowsHaveTheLimitsOfTheirPage)
+{
+    struct Limits
+    {
+        int row;
+        float min;
+        float max;
+    };
+    const std::map<std::string, std::vector<Limits>> pageLimits = {
+        {"general", {{1, 1, 1}, {3, 1, 360}, {5, 0, 360}}},
+        {"circle 1", {}},
+        {"circle 3", {{1, 0.3f + 0.001f, 0.9f - 0.001f}}},
+        {"house lines", {{1, 0, 5}, {2, 0, 5}, {11, 0, 1}, {12, 0, 1}}},
+        {"cusp annotation", {{1, 0, 5}, {2, 0, 5}, {5, 0, 1}, {6, 0, 1}}},
+        {"house numbers", {{1, 0, 5}, {2, 0, 5}, {3, 0, 1}}},
+        {"zodiac",
+         {{1, 0, 5},
+          {2, 0, 5},
+          {5, 0, 1},
+          {9, 0.1f, 10},
+          {10, 1, 360},
+          {11, 0, 5},
+          {14, 0, 1},
+          {15, 1, 90},
+          {16, 0, 1},
+          {17, 1, 30},
+          {18, 0, 1},
+          {19, 2, 10}}},
+        {"aspect lines", {{1, 0, 5}, {2, 0, 5}, {3, 1, 1}, {4, 1, 1}, {5, -1, 1}, {6, -1, 1}}},
+        {"planet ring",
+         {{1, 0, 5},
+          {2, 0, 5},
+          {3, 0, 1},
+          {4, 0, 1},
+          {5, 0, 1},
+          {6, 0, 1},
+          {7, 0, 1},
+          {15, 0, 1},
+          {16, 0, 1}}},
+    };
+    const WheelDesign design = DefaultDesign();
+    for (const PageCase &page : PageCases()) {
+        SCOPED_TRACE(page.page);
+        PropertyRows rows;
+        page.fill(rows, design);
+        const std::vector<Limits> &expected = pageLimits.at(page.page);
+        std::size_t listed = 0;
+        for (int k = 1; k <= rows.PropertyRowCount(); ++k) {
+            if (rows(k).Kind != RowIntegerRange && rows(k).Kind != RowReal)
+                continue;
+            SCOPED_TRACE(rows(k).Name.toStdString());
+            ASSERT_LT(listed, expected.size());
+            EXPECT_EQ(expected[listed].row, k);
+            EXPECT_FLOAT_EQ(rows(k).Min, expected[listed].min);
+            EXPECT_FLOAT_EQ(rows(k).Max, expected[listed].max);
+            ++listed;
+        }
+        EXPECT_EQ(listed, expected.size());
     }
 }
 
