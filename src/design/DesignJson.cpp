@@ -87,7 +87,7 @@ private:
         m_text += ']';
     }
 
-    // Chart 1 first, each chart an array of its two chartSlots.
+    // Chart 1 first, each chart an array of its two slots.
     template<class Array>
     void writeChartSlots(const Array &array, int depth)
     {
@@ -256,16 +256,15 @@ private:
         const QJsonArray charts = json.toArray();
         if (!json.isArray() || charts.size() != MaxCharts)
             return fail(path,
-                        QStringLiteral("expected an array of %1 charts of %2 chartSlots")
+                        QStringLiteral("expected an array of %1 charts of %2 slots")
                             .arg(MaxCharts)
                             .arg(SlotsPerChart));
         for (int chart = 1; chart <= MaxCharts; ++chart) {
             const QJsonValue slotsValue = charts.at(chart - 1);
             const QJsonArray chartSlots = slotsValue.toArray();
             if (!slotsValue.isArray() || chartSlots.size() != SlotsPerChart)
-                return fail(
-                    path + QStringLiteral("(%1)").arg(chart),
-                    QStringLiteral("expected an array of %1 chartSlots").arg(SlotsPerChart));
+                return fail(path + QStringLiteral("(%1)").arg(chart),
+                            QStringLiteral("expected an array of %1 slots").arg(SlotsPerChart));
             for (int slot = 1; slot <= SlotsPerChart; ++slot) {
                 const QString slotPath = path + QStringLiteral("(%1,%2)").arg(chart).arg(slot);
                 if (!read(chartSlots.at(slot - 1), array(chart, slot), slotPath))

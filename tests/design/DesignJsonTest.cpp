@@ -280,7 +280,14 @@ TEST(DesignJson, ImportRefusesMissingWrongAndOutOfRangeFields)
              charts[3] = chartSlots;
              o["Zodiac"] = charts;
          },
-         "Zodiac(4): expected an array of 2 chartSlots"},
+         "Zodiac(4): expected an array of 2 slots"},
+        {"four charts",
+         [](QJsonObject &o) {
+             QJsonArray charts = o["CuspAnnotation"].toArray();
+             charts.removeLast();
+             o["CuspAnnotation"] = charts;
+         },
+         "CuspAnnotation: expected an array of 5 charts of 2 slots"},
         {"slot field",
          [](QJsonObject &o) {
              QJsonArray charts = o["HouseNumbers"].toArray();
