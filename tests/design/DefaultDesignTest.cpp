@@ -124,15 +124,34 @@ TEST(DefaultDesign, RingStyles)
 
     const CuspAnnotationSettings &cusps = design.CuspAnnotation(1, 1);
     EXPECT_EQ(cusps.CuspStyle, 1);
+    EXPECT_EQ(cusps.ShowInterceptions, FlagFalse);
+    EXPECT_EQ(cusps.InnerTickLength, 0.0f);
     EXPECT_EQ(cusps.GlyphsVisible, -1);
     EXPECT_EQ(cusps.GlyphsFontSize, 11.25f);
     EXPECT_EQ(cusps.GlyphsBold, FlagTrue);
+    EXPECT_EQ(cusps.GlyphsItalic, FlagFalse);
+    EXPECT_EQ(cusps.DegreesVisible, FlagTrue);
+    EXPECT_EQ(cusps.DegreesFontSize, 9.0f);
     EXPECT_EQ(cusps.DegreesBold, FlagFalse);
+    EXPECT_EQ(cusps.MinutesVisible, FlagTrue);
     EXPECT_EQ(cusps.MinutesFontSize, 8.25f);
+    EXPECT_EQ(cusps.MinutesBold, FlagFalse);
+
+    const HouseNumbersSettings &numbers = design.HouseNumbers(1, 1);
+    EXPECT_EQ(numbers.PositionRatio, 0.5f);
+    EXPECT_EQ(numbers.NumbersFontSize, 8.25f);
+    EXPECT_EQ(numbers.NumbersBold, FlagFalse);
 
     const ZodiacSettings &zodiac = design.Zodiac(1, 1);
     EXPECT_EQ(zodiac.GlyphType, 2);
+    EXPECT_EQ(zodiac.FillSigns, FlagFalse);
     EXPECT_EQ(zodiac.GlyphsPosition, 0.55f);
+    EXPECT_EQ(zodiac.GlyphsFontSize, 11.25f);
+    EXPECT_EQ(zodiac.GlyphsBold, FlagTrue);
+    EXPECT_EQ(zodiac.GlyphWidening, 1.0f);
+    EXPECT_EQ(zodiac.DivisionTickRatio, 1.0f);
+    EXPECT_EQ(zodiac.TickColor, 0u);
+    EXPECT_EQ(zodiac.TinyTickRatio, 0.0f);
     EXPECT_EQ(zodiac.DivisionInterval, 30);
     EXPECT_EQ(zodiac.TickOnInner, FlagTrue);
     EXPECT_EQ(zodiac.LargeTickRatio, 0.25f);
@@ -144,8 +163,15 @@ TEST(DefaultDesign, RingStyles)
 
     const PlanetRingSettings &planets = design.Planets(1);
     EXPECT_EQ(planets.GlyphPosition, 0.85f);
+    EXPECT_EQ(planets.DegreesPosition, 0.67f);
+    EXPECT_EQ(planets.SignPosition, 0.51f);
+    EXPECT_EQ(planets.MinutesPosition, 0.35f);
     EXPECT_EQ(planets.RetroPosition, 0.2f);
     EXPECT_EQ(planets.GlyphsFontSize, 13.5f);
+    EXPECT_EQ(planets.GlyphsBold, FlagTrue);
+    EXPECT_EQ(planets.DegreesFontSize, 9.0f);
+    EXPECT_EQ(planets.DegreesBold, FlagFalse);
+    EXPECT_EQ(planets.MinutesFontSize, 8.25f);
     EXPECT_EQ(planets.SignsFontSize, 8.25f);
     EXPECT_EQ(planets.InnerTickLength, 0.01f);
     EXPECT_EQ(planets.OuterTickLength, 0.0f);
