@@ -5,6 +5,7 @@
 #include "render/DrawingObserver.h"
 #include "render/GlyphFaces.h"
 #include "render/PixelRaster.h"
+#include "render/VectorUnitState.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -359,6 +360,7 @@ void DrawingSurface::Cls()
         d->overlay.fill(Qt::transparent);
         d->overlayUsed = false;
     }
+    ClearUpperVectorState();
     CurrentX = ScaleLeft;
     CurrentY = ScaleTop;
 }
@@ -429,6 +431,7 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2, Colour colour,
         break;
     }
     }
+    ClearUpperVectorState();
     if (d->observer)
         d->observer->LineDrawn(*this, {x1, y1}, {x2, y2}, colour, form);
     CurrentX = x2;
@@ -503,6 +506,7 @@ void DrawingSurface::Print(std::string_view text)
             painter.drawGlyphRun(QPointF(0, drop), run);
         painter.restore();
     }
+    ClearUpperVectorState();
     const PointXY printedAt{CurrentX, CurrentY};
     CurrentX = ScaleLeft;
     CurrentY = static_cast<float>(CurrentY + current.font.metrics.ascent() +
@@ -561,6 +565,7 @@ void DrawingSurface::Arc(Int32 left,
     painter.drawArc(QRectF(cx - rx + 0.5, cy - ry + 0.5, 2 * rx, 2 * ry),
                     static_cast<int>(std::lround(start * 180 / Pi * 16)),
                     static_cast<int>(std::lround(span * 180 / Pi * 16)));
+    ClearUpperVectorState();
 }
 
 void DrawingSurface::Polygon(std::span<const PointXYLong> points)
@@ -594,6 +599,7 @@ void DrawingSurface::Polygon(std::span<const PointXYLong> points)
                       DrawWidth,
                       DrawStyle,
                       false);
+    ClearUpperVectorState();
 }
 
 void DrawingSurface::MoveToEx(Int32 x, Int32 y)
@@ -615,6 +621,7 @@ void DrawingSurface::LineTo(Int32 x, Int32 y)
                   DrawWidth,
                   DrawStyle,
                   false);
+    ClearUpperVectorState();
     if (d->observer)
         d->observer->LineToDrawn(*this, d->penPosition, {x, y});
     d->penPosition = {x, y};
