@@ -27,8 +27,8 @@ private:
     {
         if (chart < 1 || chart > MaxCharts || slot < 1 || slot > SlotsPerChart)
             throw RunTimeError(RunTimeErrorKind::IndexOutOfRange,
-                               "chart " + std::to_string(chart) + " slot " + std::to_string(slot)
-                                   + " outside the chart table");
+                               "chart " + std::to_string(chart) + " slot " + std::to_string(slot) +
+                                   " outside the chart table");
         return static_cast<std::size_t>((chart - 1) + MaxCharts * (slot - 1));
     }
 };

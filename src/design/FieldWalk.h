@@ -11,29 +11,46 @@
 #include <type_traits>
 
 template<class T>
-concept DescribedRecord = requires(T &record) {
+concept DescribedRecord = requires(T &record)
+{
     std::remove_const_t<T>::describe(record, [](const char *, auto &) {});
 };
 
 template<class T>
-struct IsOneBasedArray : std::false_type {};
+struct IsOneBasedArray : std::false_type
+{
+};
 template<class T, int N>
-struct IsOneBasedArray<OneBasedArray<T, N>> : std::true_type {};
+struct IsOneBasedArray<OneBasedArray<T, N>> : std::true_type
+{
+};
 
 template<class T>
-struct IsChartSlotArray : std::false_type {};
+struct IsChartSlotArray : std::false_type
+{
+};
 template<class T>
-struct IsChartSlotArray<ChartSlotArray<T>> : std::true_type {};
+struct IsChartSlotArray<ChartSlotArray<T>> : std::true_type
+{
+};
 
 template<class T>
-struct IsFixedText : std::false_type {};
+struct IsFixedText : std::false_type
+{
+};
 template<int N>
-struct IsFixedText<FixedText<N>> : std::true_type {};
+struct IsFixedText<FixedText<N>> : std::true_type
+{
+};
 
 template<class T>
-struct IsRawBytes : std::false_type {};
+struct IsRawBytes : std::false_type
+{
+};
 template<int N>
-struct IsRawBytes<RawBytes<N>> : std::true_type {};
+struct IsRawBytes<RawBytes<N>> : std::true_type
+{
+};
 
 template<class Record, class Visitor>
 constexpr void forEachField(Record &record, Visitor &&visit)

@@ -14,7 +14,7 @@ struct ZodiacSettings
     Flag GlyphsBold = 0;
     Flag GlyphsItalic = 0;
     Real GlyphWidening = 0;
-    Real LegacyDialDegrees = 0;   // the older file forms kept the dial settings here
+    Real LegacyDialDegrees = 0; // the older file forms kept the dial settings here
     Flag LegacyFixedAnchor = 0;
     Real LegacyAnchorDegrees = 0;
     Int16 LegacyReserved = 0;

@@ -1,9 +1,9 @@
 #include "render/GlyphFaces.h"
 
 #include "design/Windows1252.h"
+#include "render/MarkCharacters.h"
 #include "render/PointTables.h"
 #include "render/SignTables.h"
-#include "render/MarkCharacters.h"
 
 #include <QFontDatabase>
 #include <QHash>

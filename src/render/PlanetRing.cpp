@@ -3,9 +3,9 @@
 #include "design/WheelDesign.h"
 #include "render/AnnotationTexts.h"
 #include "render/CheckedMath.h"
+#include "render/MarkCharacters.h"
 #include "render/PointTables.h"
 #include "render/SignTables.h"
-#include "render/MarkCharacters.h"
 #include "render/WheelRenderContext.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "render/GlyphFaces.h"
 #include "render/DrawingSurface.h"
+#include "render/MarkCharacters.h"
 #include "render/PointTables.h"
 #include "render/SignTables.h"
-#include "render/MarkCharacters.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +115,7 @@ TEST(GlyphFaces, TextIsMeasuredAsItIsDrawn)
     const float moon = surface.TextWidth(std::string(1, static_cast<char>(182)));
     const float vulcan = surface.TextWidth(std::string(1, static_cast<char>(185)));
     QFont font(QString::fromLatin1(GlyphStandInFaceName));
-    font.setPixelSize(20); // 15 points at 96 pixels an inch
+    font.setPixelSize(20);  // 15 points at 96 pixels an inch
     font.setKerning(false); // text is drawn without kerning
     const QFontMetricsF metrics(font);
     EXPECT_FLOAT_EQ(aries, metrics.horizontalAdvance(Symbol(U'\u2648')));
