@@ -1,5 +1,8 @@
-// Drawing the whole wheel: the preview is redrawn from scratch after every edit and every resize,
-// so a redraw must stay well below what the user could notice.
+// Redrawing the whole preview, as every edit does once the deferred-redraw timer fires and every
+// resize does at once: the default design at the reference size and at a large window, a design
+// heavy in house rings, and the heaviest design the record can hold at a very large size. The
+// default must redraw well within a frame, the heaviest still within one 60 Hz frame so that even
+// it follows edits live.
 #include "design/DefaultDesign.h"
 #include "design/WheelDesign.h"
 #include "render/ColorTables.h"
@@ -12,16 +15,29 @@
 
 namespace {
 
-// Text needs the graphical application; the benchmarks draw off-screen.
+// Text needs a running application for its fonts; one for the whole benchmark program.
 void EnsureGuiApplication()
 {
+    if (QGuiApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "gyrelle_bench";
     static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication application(argc, argv);
-    }
+    static QGuiApplication application(argc, argv);
+}
+
+// Sign colours by element and distinct point colours, as the host's colour files give them.
+HostColorTables HostColours()
+{
+    constexpr Colour Elements[] = {0x0000FF, 0x008000, 0x00A0A0, 0xFF0000};
+    HostColorTables colors;
+    for (int sign = 1; sign <= SignColorCount; ++sign)
+        colors.SignColors(sign) = Elements[(sign - 1) % 4];
+    for (int point = 1; point <= PointColorCount; ++point)
+        colors.PointColors(point) = 0x101010u * static_cast<Colour>(point % 12);
+    return colors;
 }
 
 WheelDesign DefaultDesign()
@@ -68,29 +84,100 @@ WheelDesign HeavyDesign()
     return design;
 }
 
-void DrawDesign(benchmark::State &state, WheelDesign design)
+// Twenty circles and five charts, each chart in a band of four circles: its zodiac ring
+// outermost, then cusp annotation, then planets and extra ring points with house numbers, with
+// house lines across; both slots of every ring kind on, and the aspect lines. Every zodiac has
+// 1-degree divisions across the ring, every tick kind with tiny ticks in tenths, sign fills and
+// turned labels (which 1-degree divisions, being odd, never show).
+WheelDesign HeaviestDesign(int labelledInterval = 1)
+{
+    WheelDesign design = DefaultDesign();
+    design.NumCircles = MaxCircles;
+    design.NumCharts = MaxCharts;
+    for (int n = 1; n <= MaxCircles; ++n) {
+        design.CircleRadius(n) = 1.0f - 0.045f * static_cast<float>(n - 1);
+        design.CircleVisible(n) = FlagTrue;
+        design.CircleLineWidth(n) = 1;
+        design.CircleLineColor(n) = 0;
+        design.CircleFill(n) = FlagFalse;
+    }
+    for (int c = 1; c <= MaxCharts; ++c) {
+        const Int16 first = static_cast<Int16>(4 * (c - 1) + 1);
+        for (int s = 1; s <= SlotsPerChart; ++s) {
+            ZodiacSettings &zodiac = design.Zodiac(c, s);
+            zodiac.InnerCircle = first + 1;
+            zodiac.OuterCircle = first;
+            zodiac.GlyphType = 3; // sign glyphs, turned
+            zodiac.FillSigns = FlagTrue;
+            zodiac.DivisionInterval = static_cast<Int16>(s == 1 ? 1 : labelledInterval);
+            zodiac.DivisionTickRatio = 1.0f;
+            zodiac.TickColor = 0x800000;
+            zodiac.LargeTickInterval = 10;
+            zodiac.SmallTickInterval = 5;
+            zodiac.TinyTickFraction = 10;
+            zodiac.TinyTickRatio = 0.1f;
+
+            CuspAnnotationSettings &cusps = design.CuspAnnotation(c, s);
+            cusps.InnerCircle = first + 2;
+            cusps.OuterCircle = first + 1;
+            cusps.CuspStyle = static_cast<Int16>(s == 1 ? 4 : 2); // "Lotus" and "Crystal"
+            cusps.InnerTickLength = 0.01f;
+            cusps.OuterTickLength = 0.01f;
+
+            design.HouseLines(c, s).InnerCircle = first + 3;
+            design.HouseLines(c, s).OuterCircle = first + 1;
+            design.HouseLines(c, s).ArrowOn1st = FlagTrue;
+            design.HouseLines(c, s).ArrowOn10th = FlagTrue;
+            design.HouseNumbers(c, s).InnerCircle = first + 3;
+            design.HouseNumbers(c, s).OuterCircle = first + 2;
+        }
+        design.Planets(c) = design.Planets(1);
+        design.Planets(c).InnerCircle = first + 3;
+        design.Planets(c).OuterCircle = first + 2;
+        design.Planets(c).OuterTickLength = 0.05f;
+        design.ExtraRingPoints(c) = design.Planets(c);
+    }
+    design.AspectLines.FromCircle = MaxCircles;
+    design.AspectLines.ToCircle = MaxCircles;
+    return design;
+}
+
+void RedrawLoop(benchmark::State &state, WheelDesign design)
 {
     EnsureGuiApplication();
+    const HostColorTables colors = HostColours();
     const int size = static_cast<int>(state.range(0));
     DrawingSurface surface(size, size);
     surface.CentreOrigin();
-    const HostColorTables colors;
     for (auto _ : state) {
         DrawWheel(design, surface, colors);
-        benchmark::DoNotOptimize(surface.GetPixel(size / 2, size / 2));
+        benchmark::DoNotOptimize(surface.Image().constBits());
     }
 }
 
 void BM_DrawWheelDefault(benchmark::State &state)
 {
-    DrawDesign(state, DefaultDesign());
+    RedrawLoop(state, DefaultDesign());
 }
 BENCHMARK(BM_DrawWheelDefault)->Arg(421)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawWheelHeavy(benchmark::State &state)
 {
-    DrawDesign(state, HeavyDesign());
+    RedrawLoop(state, HeavyDesign());
 }
 BENCHMARK(BM_DrawWheelHeavy)->Arg(421)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawHeaviestDesign(benchmark::State &state)
+{
+    RedrawLoop(state, HeaviestDesign());
+}
+BENCHMARK(BM_RedrawHeaviestDesign)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same with 2-degree divisions in every slot (2): 900 turned and filled sign labels.
+void BM_RedrawHeaviestLabelledDesign(benchmark::State &state)
+{
+    RedrawLoop(state, HeaviestDesign(2));
+}
+BENCHMARK(BM_RedrawHeaviestLabelledDesign)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
