@@ -94,13 +94,6 @@ private:
 
     static PointXYLong rounded(PointXY point) { return {ToInt32(point.x), ToInt32(point.y)}; }
 
-    void printCentred(const std::string &text, PointXY point)
-    {
-        m_surface.CurrentX = point.x - m_surface.TextWidth(text) / 2;
-        m_surface.CurrentY = point.y - m_surface.TextHeight(text) / 2;
-        m_surface.Print(text);
-    }
-
     // The labels of a cusp and, mirrored through the centre, of its opposite cusp.
     void drawLabels(float lon)
     {
@@ -116,12 +109,12 @@ private:
             if (isSet(m_ring.DegreesVisible)) {
                 m_surface.FontBold = isSet(m_ring.DegreesBold);
                 m_surface.FontSize = m_context.ScaledFontSize(m_ring.DegreesFontSize);
-                printCentred(DegreeText(lon), Mirrored(degreesPoint, side));
+                PrintCentred(m_surface, DegreeText(lon), Mirrored(degreesPoint, side));
             }
             if (isSet(m_ring.MinutesVisible)) {
                 m_surface.FontBold = isSet(m_ring.MinutesBold);
                 m_surface.FontSize = m_context.ScaledFontSize(m_ring.MinutesFontSize);
-                printCentred(MinuteText(lon), Mirrored(minutesPoint, side));
+                PrintCentred(m_surface, MinuteText(lon), Mirrored(minutesPoint, side));
             }
         }
     }
@@ -137,7 +130,7 @@ private:
         m_surface.FontBold = isSet(m_ring.GlyphsBold);
         m_surface.FontItalic = isSet(m_ring.GlyphsItalic);
         m_surface.FontSize = m_context.ScaledFontSize(m_ring.GlyphsFontSize);
-        printCentred(text, point);
+        PrintCentred(m_surface, text, point);
     }
 
     // An arc counter-clockwise from angle 'from' to angle 'to' (degrees from the ascendant)

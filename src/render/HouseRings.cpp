@@ -5,6 +5,7 @@
 #include "render/DrawingSurface.h"
 #include "render/Geometry.h"
 #include "render/SkipOnError.h"
+#include "render/SurfaceRoutines.h"
 #include "render/WheelRenderContext.h"
 
 #include <array>
@@ -16,16 +17,6 @@ namespace {
 bool IsAngularCusp(int cusp)
 {
     return (cusp - 1) % 3 == 0;
-}
-
-// Prints text centred on the surface point (x, y).
-void PrintCentred(DrawingSurface &surface, const std::string &text, float x, float y)
-{
-    const float w = surface.TextWidth(text);
-    const float h = surface.TextHeight(text);
-    surface.CurrentX = x - w / 2;
-    surface.CurrentY = y - h / 2;
-    surface.Print(text);
 }
 
 } // namespace
@@ -112,7 +103,7 @@ void DrawHouseNumbers(const WheelRenderContext &wheel,
     for (int g = 1; g <= 6; ++g) {
         const double m = MidAngle(cusps(g), cusps(g + 1));
         const PointXY p = PolarToXY(static_cast<float>(m), asc, r);
-        PrintCentred(surface, std::to_string(g), p.x, p.y);
-        PrintCentred(surface, std::to_string(g + 6), -p.x, -p.y);
+        PrintCentred(surface, std::to_string(g), p);
+        PrintCentred(surface, std::to_string(g + 6), {-p.x, -p.y});
     }
 }

@@ -5,6 +5,13 @@
 
 #include <cmath>
 
+void PrintCentred(DrawingSurface &surface, std::string_view text, PointXY point)
+{
+    surface.CurrentX = point.x - surface.TextWidth(text) / 2;
+    surface.CurrentY = point.y - surface.TextHeight(text) / 2;
+    surface.Print(text);
+}
+
 void DrawArc(DrawingSurface &surface, float cx, float cy, float r, float a1, float a2)
 {
     const double x = cx, y = cy, radius = r;

@@ -1,10 +1,17 @@
-// Drawing routines built on the surface: an arc around a device point, the marker box and the
-// circle marker (the selection marker and rubber band of a circle, drawn as an overlay).
+// Drawing routines built on the surface: text centred on a point, an arc around a device point,
+// the marker box and the circle marker (the selection marker and rubber band of a circle, drawn
+// as an overlay).
 #pragma once
 
 #include "design/FieldTypes.h"
+#include "render/Geometry.h"
+
+#include <string_view>
 
 class DrawingSurface;
+
+// Prints the text in the current font with its centre on the surface point.
+void PrintCentred(DrawingSurface &surface, std::string_view text, PointXY point);
 
 // The arc of radius r around the device point (cx, cy) from angle a1 to angle a2 (radians, in
 // the wheel convention: 0 towards the left, increasing counter-clockwise), with the current pen.

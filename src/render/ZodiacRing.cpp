@@ -8,6 +8,7 @@
 #include "render/PointTables.h"
 #include "render/Rulerships.h"
 #include "render/SignTables.h"
+#include "render/SurfaceRoutines.h"
 #include "render/WheelRenderContext.h"
 
 #include <cmath>
@@ -211,12 +212,9 @@ private:
         if (m_dialLineFrom > 0 || m_dialLineTo > 0)
             tick(lambda, m_dialLineFrom, m_dialLineTo);
         if (m_ring.GlyphType == GlyphTypeDegrees) {
-            const std::string text = std::to_string(u);
             const PointXY point = at(lambda, m_rGlyph);
             m_surface.ForeColor = m_ring.TickColor;
-            m_surface.CurrentX = point.x - m_surface.TextWidth(text) / 2;
-            m_surface.CurrentY = point.y - m_surface.TextHeight(text) / 2;
-            m_surface.Print(text);
+            PrintCentred(m_surface, std::to_string(u), point);
         } else if (m_ring.GlyphType == GlyphTypeRotatedDegrees) {
             m_surface.ForeColor = m_ring.TickColor;
             printTurned(std::to_string(u), at(lambda, m_rGlyph), lambda);
