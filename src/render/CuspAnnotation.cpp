@@ -3,6 +3,7 @@
 #include "design/WheelDesign.h"
 #include "render/AnnotationTexts.h"
 #include "render/CheckedMath.h"
+#include "render/HouseRings.h"
 #include "render/SignTables.h"
 #include "render/SurfaceRoutines.h"
 #include "render/WheelRenderContext.h"
@@ -248,13 +249,7 @@ private:
         const float end =
             edge + direction * static_cast<float>(m_context.design.WheelRadius) * length;
         for (int k = 1; k <= HalfTheCusps; ++k) {
-            const bool angular = (k - 1) % 3 == 0;
-            m_surface.DrawStyle =
-                angular ? m_houseLines.AngularLineStyle : m_houseLines.OtherLineStyle;
-            m_surface.DrawWidth =
-                angular ? m_houseLines.AngularLineWidth : m_houseLines.OtherLineWidth;
-            m_surface.ForeColor =
-                angular ? m_houseLines.AngularLineColor : m_houseLines.OtherLineColor;
+            UseHouseLinePen(m_surface, m_houseLines, k);
             const PointXY a = at(m_cusps(k), edge);
             const PointXY b = at(m_cusps(k), end);
             m_surface.Line(a.x, a.y, b.x, b.y);

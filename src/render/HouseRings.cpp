@@ -12,14 +12,13 @@
 #include <cmath>
 #include <string>
 
-namespace {
-
-bool IsAngularCusp(int cusp)
+void UseHouseLinePen(DrawingSurface &surface, const HouseLinesSettings &ring, int cusp)
 {
-    return (cusp - 1) % 3 == 0;
+    const bool angular = (cusp - 1) % 3 == 0;
+    surface.DrawStyle = angular ? ring.AngularLineStyle : ring.OtherLineStyle;
+    surface.DrawWidth = angular ? ring.AngularLineWidth : ring.OtherLineWidth;
+    surface.ForeColor = angular ? ring.AngularLineColor : ring.OtherLineColor;
 }
-
-} // namespace
 
 // Every statement is a step of its own: a failing one is skipped and the next one runs, so a
 // bad circle number leaves that radius at 0 and the lines are still drawn.
@@ -37,10 +36,7 @@ void DrawHouseLines(const WheelRenderContext &wheel,
     SkipOnError([&] { rOut = wheel.CircleRadiusPixels(ring.OuterCircle); });
 
     for (int c = 1; c <= SampleCuspCount; ++c) {
-        const bool angular = IsAngularCusp(c);
-        surface.DrawStyle = angular ? ring.AngularLineStyle : ring.OtherLineStyle;
-        surface.DrawWidth = angular ? ring.AngularLineWidth : ring.OtherLineWidth;
-        surface.ForeColor = angular ? ring.AngularLineColor : ring.OtherLineColor;
+        UseHouseLinePen(surface, ring, c);
         // Pulling both ends in by half the pen width keeps a wide line inside the ring.
         const float h = std::floor(surface.DrawWidth / 2.0f);
         const bool arrow =

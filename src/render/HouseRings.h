@@ -4,9 +4,14 @@
 
 #include "render/SampleChart.h"
 
+class DrawingSurface;
 struct HouseLinesSettings;
 struct HouseNumbersSettings;
 struct WheelRenderContext;
+
+// Sets the surface's pen for the line of a cusp: the ring's angular style, width and colour on
+// the 1st, 4th, 7th and 10th cusps, its other style on the rest.
+void UseHouseLinePen(DrawingSurface &surface, const HouseLinesSettings &ring, int cusp);
 
 // Draws one house-lines ring; a statement that fails is skipped and the next one drawn.
 void DrawHouseLines(const WheelRenderContext &wheel,
