@@ -5,7 +5,6 @@
 #include "design/RunTimeError.h"
 #include "design/ShowMessage.h"
 #include "design/UserDialogs.h"
-#include "design/Windows1252.h"
 #include "files/FileExists.h"
 #include "files/LoadDesign.h"
 #include "render/DrawWheel.h"
@@ -26,10 +25,7 @@ QString DescriptionText(const WheelDesign &design)
     std::string_view bytes = design.Description.view();
     bytes = bytes.substr(0, bytes.find('\0'));
     bytes = bytes.substr(0, bytes.find_last_not_of(' ') + 1);
-    QString text;
-    for (const char byte : bytes)
-        text += QChar(Windows1252ToUnicode(static_cast<unsigned char>(byte)));
-    return text;
+    return DecodeGlyphText(bytes, GlyphEncoding::Windows1252);
 }
 
 // The reason of an opening error, without the path it starts with (the message names it).
