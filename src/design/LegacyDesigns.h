@@ -3,7 +3,6 @@
 // oldest form shorter planet records.
 #pragma once
 
-#include "design/AspectLinesSettings.h"
 #include "design/CuspAnnotationSettings.h"
 #include "design/FieldTypes.h"
 #include "design/FixedText.h"

@@ -3,7 +3,6 @@
 // numbered from 1, and every index is checked (see OneBasedArray, ChartSlotArray).
 #pragma once
 
-#include "design/AspectLinesSettings.h"
 #include "design/ChartSlotArray.h"
 #include "design/CircleTable.h"
 #include "design/CuspAnnotationSettings.h"
@@ -17,6 +16,32 @@
 #include "design/ZodiacSettings.h"
 
 inline constexpr int MaxCircles = 20;
+
+// The aspect lines of the wheel, drawn between the points of two charts; a design has one set.
+struct AspectLinesSettings
+{
+    Int16 FromCircle = 0;
+    Int16 ToCircle = 0;
+    Int16 FromChart = 0;
+    Int16 ToChart = 0;
+    Real FromTickRatio = 0;
+    Real ToTickRatio = 0;
+    Int16 FromTickWidth = 0;
+    Int16 ToTickWidth = 0;
+
+    template<class Self, class Visitor>
+    static constexpr void describe(Self &self, Visitor &&visit)
+    {
+        visit("FromCircle", self.FromCircle);
+        visit("ToCircle", self.ToCircle);
+        visit("FromChart", self.FromChart);
+        visit("ToChart", self.ToChart);
+        visit("FromTickRatio", self.FromTickRatio);
+        visit("ToTickRatio", self.ToTickRatio);
+        visit("FromTickWidth", self.FromTickWidth);
+        visit("ToTickWidth", self.ToTickWidth);
+    }
+};
 
 struct WheelDesign : DesignHeader, CircleTable<MaxCircles>
 {
