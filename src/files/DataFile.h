@@ -35,6 +35,7 @@ inline constexpr int FileNotFound = 53;
 inline constexpr int BadFileMode = 54;
 inline constexpr int FileAlreadyOpen = 55;
 inline constexpr int DeviceIoError = 57;
+inline constexpr int BadRecordLength = 59;
 inline constexpr int DiskFull = 61;
 inline constexpr int InputPastEndOfFile = 62;
 inline constexpr int BadFileName = 64;
@@ -45,10 +46,12 @@ inline constexpr int PathFileAccessError = 75;
 inline constexpr int PathNotFound = 76;
 } // namespace FileErrorNumber
 
-// Opens path in mode 1..5 (recordLength is the record length of mode 4 and is otherwise not
-// used). Only regular files are opened. Returns the open file, or null on failure: a mode outside
-// 1..5 returns null at once without a message; any other failure shows the path under
-// "Open Error", then FileErrors with the failure's error number.
+// Opens path in mode 1..5 (recordLength is the record length of mode 4, 1..32767, and is otherwise
+// not used). Only regular files are opened; a folder, device or pipe is refused without waiting
+// on it. Returns the open file (opened from its handle, so its fileName() is empty: the caller
+// keeps the path), or null on failure: a mode outside 1..5 returns null at once without a
+// message; any other failure shows the path under "Open Error", then FileErrors with the
+// failure's error number.
 std::unique_ptr<QFile> OpenDataFile(UserDialogs &dialogs,
                                     const QString &path,
                                     int mode,
