@@ -1,7 +1,9 @@
 // Reading values from the host's INI settings files, as the host's own profile reader answers:
 // section and key matched without regard to case, the value trimmed, a missing file or key
-// giving the default. The reader is our own because Qt's settings reader tells cases apart and
-// reads escapes and lists the host's reader does not.
+// giving the default. Only a regular file is read, and no more than its first mebibyte; its text
+// is UTF-8 when it is valid UTF-8, otherwise the host's 8-bit code page. The reader is our own
+// because Qt's settings reader tells cases apart and reads escapes and lists the host's reader does
+// not.
 #pragma once
 
 #include <QString>
@@ -22,8 +24,12 @@ QString ReadProfileString(const QString &path,
                           const QString &defaultValue,
                           int maximumLength);
 
-// ReadProfileString on a settings file named by a bare file name, found in settingsFolder
-// without regard to case; an empty file name means "CORVANE6.INI". At most 254 characters.
+// The path of a host settings file: a bare file name is found in settingsFolder without regard
+// to case (empty when the folder is unknown); an empty name means "CORVANE6.INI"; a name with a
+// "/" in it is a path and stays as it is.
+QString SettingsFilePath(const QString &settingsFolder, const QString &file = {});
+
+// ReadProfileString on the settings file SettingsFilePath names. At most 254 characters.
 QString ReadSetting(const QString &settingsFolder,
                     const QString &section,
                     const QString &key,

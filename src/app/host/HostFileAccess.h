@@ -1,0 +1,18 @@
+// How the host's files are reached: a file named by a bare name is found in its folder without
+// regard to case, and only a regular file is opened, so that a FIFO or a device standing in a
+// host file's place never blocks start-up and is never read.
+#pragma once
+
+#include <QString>
+
+class QFile;
+
+// The file named `name` in `folder`, found ignoring case and joined to the folder with exactly
+// one "/"; empty when the folder is unknown (empty), so that nothing is looked for in the
+// current folder or the root.
+QString FileInFolder(const QString &folder, const QString &name);
+
+// Opens `path` for reading when it is a regular file (symbolic links followed). False, with
+// `file` left closed, for a missing file, a folder, a FIFO, a device or a file that cannot be
+// opened. The opened file has no name of its own: keep `path` where it is needed.
+bool OpenRegularFileForReading(QFile &file, const QString &path);
