@@ -18,7 +18,8 @@ inline constexpr int Given = 2;      // the language given
 } // namespace LanguageMode
 
 // The locale item of the abbreviated language name: the two-letter language code and the first
-// letter of the territory, in upper case ("ENU", "DED").
+// letter of the territory, in upper case ("ENU", "DED"); for a language without a two-letter code,
+// its three-letter code.
 inline constexpr int LocaleAbbreviatedLanguageName = 3;
 
 // One item of the locale's settings; empty for an item not known here. The "C" locale counts
@@ -47,14 +48,19 @@ private:
                                     const QLocale &);
     friend void FreeLanguageLibrary(LanguageLibrary &);
 
+    // Looks for `name` in the folder and holds it when it is a regular file.
+    bool Hold(const QString &folder, const QString &name);
+
     std::unique_ptr<QFile> m_file;
+    QString m_path;
     QStringList m_tried;
 };
 
 // Releases any library held, then looks in programFolder (ignoring case) for prefix + code +
 // ".DLL" and holds it open for reading. When none is loaded and the prefix is "CV5", the host's
 // executable "CORVANE.EXE" is held instead, unless this program's executableName is "CORVANE"
-// (in any case). Nothing is reported: without a library the program runs on.
+// (in any case). Nothing is looked for when the program folder is unknown (empty). Nothing is
+// reported: without a library the program runs on.
 void LoadLanguageLibrary(LanguageLibrary &library,
                          int mode,
                          const QString &language,
