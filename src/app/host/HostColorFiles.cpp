@@ -1,0 +1,118 @@
+#include "app/host/HostColorFiles.h"
+
+#include "app/host/FolderTable.h"
+#include "app/host/ProfileReader.h"
+#include "files/DataFile.h"
+#include "files/FileNameCase.h"
+#include "render/Geometry.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <span>
+#include <string_view>
+
+namespace {
+
+struct ColorFileSettingKey
+{
+    const char *key;
+    QString ColorFileSettings::*baseName;
+};
+
+constexpr ColorFileSettingKey ColorFileSettingKeys[] = {
+    {"ColSgnFileName", &ColorFileSettings::SignColorFile},
+    {"ColPntFileName", &ColorFileSettings::PointColorFile},
+    {"ColAspFileName", &ColorFileSettings::AspectColorFile},
+};
+
+// Sign, point and aspect files, in the order they are read.
+constexpr std::array<std::string_view, ColorFileCount> ColorFileExtensions = {
+    ".csg", ".cpt", ".cas"};
+
+// An old-form entry is a 16-bit palette index, so the old form of a file is two bytes an entry
+// (24, 70 and 52 bytes); anything longer holds 32-bit colours.
+constexpr qint64 PaletteIndexBytes = 2;
+constexpr qint64 ColourBytes = 4;
+
+void ReadColours(const QByteArray &bytes, std::span<Colour> entries)
+{
+    const std::size_t complete = std::size_t(bytes.size() / ColourBytes);
+    for (std::size_t k = 0; k < complete; ++k)
+        entries[k] = qFromLittleEndian<quint32>(bytes.constData() + k * ColourBytes);
+}
+
+// An index outside the palette leaves its entry as it was; the others are still read.
+void ReadPaletteIndexes(const QByteArray &bytes, std::span<Colour> entries)
+{
+    const std::size_t complete = std::size_t(bytes.size() / PaletteIndexBytes);
+    for (std::size_t k = 0; k < complete; ++k) {
+        const qint16 index = qFromLittleEndian<qint16>(bytes.constData() + k * PaletteIndexBytes);
+        if (index >= 0 && index < PaletteSize)
+            entries[k] = Palette16(index);
+    }
+}
+
+ColorFileRead ReadColorFile(UserDialogs &dialogs,
+                            const QString &folder,
+                            const QString &fileName,
+                            std::span<Colour> entries)
+{
+    ColorFileRead read;
+    read.path = FindFileIgnoringCase(folder, fileName);
+    // The host's program would have met an empty file here and read nothing.
+    if (QFileInfo(folder).isDir() && !QFileInfo::exists(read.path)) {
+        read.outcome = ColorFileOutcome::Missing;
+        return read;
+    }
+    const auto file =
+        OpenDataFile(dialogs, read.path, DataFileMode::Binary, 0, DataFileAccess::ReadOnly);
+    if (!file) {
+        read.outcome = ColorFileOutcome::NotOpened;
+        return read;
+    }
+    read.length = file->size();
+    const qint64 entryCount = qint64(entries.size());
+    if (read.length > PaletteIndexBytes * entryCount) {
+        read.outcome = ColorFileOutcome::Colors;
+        ReadColours(file->read(ColourBytes * entryCount), entries);
+    } else {
+        read.outcome = ColorFileOutcome::PaletteIndexes;
+        ReadPaletteIndexes(file->read(PaletteIndexBytes * entryCount), entries);
+    }
+    return read;
+}
+
+} // namespace
+
+ColorFileSettings ReadColorFileSettings(const QString &settingsFolder)
+{
+    const QString section = QString::fromLatin1(HostSettingsSection);
+    ColorFileSettings settings;
+    for (const ColorFileSettingKey &setting : ColorFileSettingKeys) {
+        QString &baseName = settings.*setting.baseName;
+        baseName = ReadSetting(settingsFolder, section, QString::fromLatin1(setting.key), baseName);
+    }
+    return settings;
+}
+
+ColorFileReads LoadColorFiles(UserDialogs &dialogs,
+                              const FolderTable &folders,
+                              const ColorFileSettings &settings,
+                              HostColorTables &colors)
+{
+    const QString &folder = folders.FolderPath(FolderEntry::PointsAndColors);
+    const std::array<const QString *, ColorFileCount> baseNames = {
+        &settings.SignColorFile, &settings.PointColorFile, &settings.AspectColorFile};
+    const std::array<std::span<Colour>, ColorFileCount> tables = {
+        colors.SignColors.items, colors.PointColors.items, colors.AspectColors.items};
+    ColorFileReads reads;
+    for (std::size_t k = 0; k < ColorFileCount; ++k) {
+        const QString fileName =
+            *baseNames[k] + QLatin1StringView(ColorFileExtensions[k].data(),
+                                              qsizetype(ColorFileExtensions[k].size()));
+        reads[k] = ReadColorFile(dialogs, folder, fileName, tables[k]);
+    }
+    return reads;
+}
