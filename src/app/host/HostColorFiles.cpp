@@ -11,25 +11,8 @@
 #include <QtEndian>
 
 #include <span>
-#include <string_view>
 
 namespace {
-
-struct ColorFileSettingKey
-{
-    const char *key;
-    QString ColorFileSettings::*baseName;
-};
-
-constexpr ColorFileSettingKey ColorFileSettingKeys[] = {
-    {"ColSgnFileName", &ColorFileSettings::SignColorFile},
-    {"ColPntFileName", &ColorFileSettings::PointColorFile},
-    {"ColAspFileName", &ColorFileSettings::AspectColorFile},
-};
-
-// Sign, point and aspect files, in the order they are read.
-constexpr std::array<std::string_view, ColorFileCount> ColorFileExtensions = {
-    ".csg", ".cpt", ".cas"};
 
 // An old-form entry is a 16-bit palette index, so the old form of a file is two bytes an entry
 // (24, 70 and 52 bytes); anything longer holds 32-bit colours.
@@ -90,11 +73,18 @@ ColorFileSettings ReadColorFileSettings(const QString &settingsFolder)
 {
     const QString section = QString::fromLatin1(HostSettingsSection);
     ColorFileSettings settings;
-    for (const ColorFileSettingKey &setting : ColorFileSettingKeys) {
-        QString &baseName = settings.*setting.baseName;
-        baseName = ReadSetting(settingsFolder, section, QString::fromLatin1(setting.key), baseName);
+    for (const ColorFileKind &file : ColorFileKinds) {
+        QString &baseName = settings.*file.baseName;
+        baseName =
+            ReadSetting(settingsFolder, section, QString::fromLatin1(file.settingKey), baseName);
     }
     return settings;
+}
+
+QString ColorFileName(const ColorFileSettings &settings, std::size_t kind)
+{
+    const ColorFileKind &file = ColorFileKinds.at(kind);
+    return settings.*file.baseName + QLatin1StringView(file.extension);
 }
 
 ColorFileReads LoadColorFiles(UserDialogs &dialogs,
@@ -103,16 +93,10 @@ ColorFileReads LoadColorFiles(UserDialogs &dialogs,
                               HostColorTables &colors)
 {
     const QString &folder = folders.FolderPath(FolderEntry::PointsAndColors);
-    const std::array<const QString *, ColorFileCount> baseNames = {
-        &settings.SignColorFile, &settings.PointColorFile, &settings.AspectColorFile};
     const std::array<std::span<Colour>, ColorFileCount> tables = {
         colors.SignColors.items, colors.PointColors.items, colors.AspectColors.items};
     ColorFileReads reads;
-    for (std::size_t k = 0; k < ColorFileCount; ++k) {
-        const QString fileName =
-            *baseNames[k] + QLatin1StringView(ColorFileExtensions[k].data(),
-                                              qsizetype(ColorFileExtensions[k].size()));
-        reads[k] = ReadColorFile(dialogs, folder, fileName, tables[k]);
-    }
+    for (std::size_t k = 0; k < ColorFileCount; ++k)
+        reads[k] = ReadColorFile(dialogs, folder, ColorFileName(settings, k), tables[k]);
     return reads;
 }

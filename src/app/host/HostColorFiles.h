@@ -21,7 +21,28 @@ struct ColorFileSettings
     QString AspectColorFile = QStringLiteral("standard");   // "ColAspFileName"
 };
 
+// The sign, point and aspect colour files, in the order they are read: the setting that names
+// each and the extension its name takes.
+inline constexpr int ColorFileCount = 3;
+
+struct ColorFileKind
+{
+    const char *kind;
+    const char *settingKey;
+    QString ColorFileSettings::*baseName;
+    const char *extension;
+};
+
+inline constexpr std::array<ColorFileKind, ColorFileCount> ColorFileKinds = {{
+    {"sign", "ColSgnFileName", &ColorFileSettings::SignColorFile, ".csg"},
+    {"point", "ColPntFileName", &ColorFileSettings::PointColorFile, ".cpt"},
+    {"aspect", "ColAspFileName", &ColorFileSettings::AspectColorFile, ".cas"},
+}};
+
 ColorFileSettings ReadColorFileSettings(const QString &settingsFolder);
+
+// The file name of a colour file of the given kind (0..2): its base name and extension.
+QString ColorFileName(const ColorFileSettings &settings, std::size_t kind);
 
 enum class ColorFileOutcome {
     NotLooked,      // start-up did not look for it (no host installation)
@@ -38,8 +59,6 @@ struct ColorFileRead
     qint64 length = 0;
 };
 
-// The sign, point and aspect colour files, in that order.
-inline constexpr int ColorFileCount = 3;
 using ColorFileReads = std::array<ColorFileRead, ColorFileCount>;
 
 // Reads the three files from the "Points & Colors" folder (folder + base name + ".csg", ".cpt",
