@@ -1,6 +1,7 @@
 #include "app/Wheel.h"
 
 #include "app/PreviewBox.h"
+#include "app/host/HostEnvironment.h"
 #include "design/DefaultDesign.h"
 #include "design/RunTimeError.h"
 #include "design/ShowMessage.h"
@@ -11,6 +12,7 @@
 #include "render/GlyphFaces.h"
 #include "render/MarkCharacters.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QResizeEvent>
 
@@ -37,9 +39,10 @@ QString ReasonOf(const QString &error, const QString &path)
 
 } // namespace
 
-Wheel::Wheel(UserDialogs &dialogs, QWidget *parent)
+Wheel::Wheel(UserDialogs &dialogs, HostEnvironment &environment, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
+    , m_environment(environment)
     , m_preview(nullptr)
     , m_lblDesc(nullptr)
     , m_frmProps(nullptr)
@@ -108,7 +111,7 @@ void Wheel::StartNewDesign()
 void Wheel::DrawPreview()
 {
     try {
-        DrawWheel(m_currentDesign, m_preview->surface(), m_colors, &m_dialogs);
+        DrawWheel(m_currentDesign, m_preview->surface(), m_environment.colors, &m_dialogs);
     } catch (const RunTimeError &) {
         // A preview too large for the wheel's 16-bit radius: the picture stays cleared.
     }
@@ -127,6 +130,12 @@ void Wheel::KeepMinimumOuterSize()
 {
     const QSize frame = frameGeometry().size() - geometry().size();
     setMinimumSize(MinimumOuterSize - frame);
+}
+
+void Wheel::closeEvent(QCloseEvent *event)
+{
+    FreeLanguageLibrary(m_environment.languageLibrary);
+    event->accept();
 }
 
 void Wheel::resizeEvent(QResizeEvent *event)

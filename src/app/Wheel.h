@@ -4,7 +4,6 @@
 #pragma once
 
 #include "design/WheelDesign.h"
-#include "render/ColorTables.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -12,6 +11,7 @@
 class PreviewBox;
 class QLabel;
 class UserDialogs;
+struct HostEnvironment;
 
 class Wheel : public QMainWindow
 {
@@ -27,7 +27,9 @@ public:
     // The description label, from the top-left corner of the preview's interior.
     static constexpr QRect DescriptionLabelRect{2, 0, 151, 57};
 
-    explicit Wheel(UserDialogs &dialogs, QWidget *parent = nullptr);
+    // The window draws with the host's colour tables and releases the host's language library
+    // when it closes.
+    Wheel(UserDialogs &dialogs, HostEnvironment &environment, QWidget *parent = nullptr);
     ~Wheel() override;
 
     // Opens the design the command line names when it names a readable file (an error while
@@ -45,6 +47,7 @@ public:
     QWidget &frmProps() { return *m_frmProps; }
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -54,10 +57,10 @@ private:
     void LayOut();
 
     UserDialogs &m_dialogs;
+    HostEnvironment &m_environment;
     WheelDesign m_currentDesign;
     WheelDesign m_savedDesign;
     QString m_currentFileName;
-    HostColorTables m_colors; // the host's colour files are not read yet: all black
     PreviewBox *m_preview;
     QLabel *m_lblDesc;
     QWidget *m_frmProps;

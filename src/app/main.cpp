@@ -1,7 +1,8 @@
-// gyrelle: the wheel design editor. Opens the design file named on the command line, or starts
-// with a new design.
+// gyrelle: the wheel design editor. Reads the host installation's folders, colours and
+// rulerships, then opens the design file named on the command line, or starts with a new design.
 #include "app/QtUserDialogs.h"
 #include "app/Wheel.h"
+#include "app/host/HostEnvironment.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -10,7 +11,9 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QtUserDialogs dialogs;
-    Wheel window(dialogs);
+    HostEnvironment environment;
+    InitialiseGlobals(environment, HostLocations::FromSystem(), dialogs);
+    Wheel window(dialogs, environment);
     dialogs.setParent(&window);
     // The command line as one path: a path with blanks needs no quotes.
     window.LoadStartDesign(QApplication::arguments().mid(1).join(QLatin1Char(' ')));

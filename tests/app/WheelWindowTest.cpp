@@ -1,6 +1,7 @@
 #include "app/PreviewBox.h"
 #include "app/QtUserDialogs.h"
 #include "app/Wheel.h"
+#include "app/host/HostEnvironment.h"
 #include "design/DefaultDesign.h"
 #include "design/DesignFile.h"
 
@@ -36,7 +37,8 @@ protected:
     DrawingSurface &surface() { return window.Preview().surface(); }
 
     ScriptedDialogs dialogs;
-    Wheel window{dialogs};
+    HostEnvironment environment;
+    Wheel window{dialogs, environment};
 };
 
 TEST_F(WheelWindowTest, LaysOutThePreviewAndTheEditorColumn)
@@ -171,6 +173,24 @@ TEST_F(WheelWindowTest, AFileThatCannotBeReadIsReportedAndTheNewDesignShown)
               ("Error whilst attempting to open file " + path + "\r\n\r\n").size());
     EXPECT_TRUE(window.CurrentFileName().isEmpty());
     EXPECT_EQ(window.lblDesc().text(), QStringLiteral("Simple Wheel with Zodiac Ring"));
+}
+
+TEST_F(WheelWindowTest, ClosingTheWindowReleasesTheLanguageLibrary)
+{
+    QTemporaryDir program;
+    QFile library(program.filePath(QStringLiteral("CORVANE.EXE")));
+    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+    library.close();
+    LoadLanguageLibrary(environment.languageLibrary,
+                        LanguageMode::UserLocale,
+                        QStringLiteral("EN"),
+                        QStringLiteral("CV5"),
+                        program.path(),
+                        QStringLiteral("gyrelle"));
+    ASSERT_TRUE(environment.languageLibrary.IsLoaded());
+    showAt({640, 480});
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(environment.languageLibrary.IsLoaded());
 }
 
 } // namespace
