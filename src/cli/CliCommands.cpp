@@ -3,6 +3,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/CliSupport.h"
 #include "cli/DumpCommand.h"
+#include "cli/EnvCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/NewCommand.h"
 #include "cli/RenderCommand.h"
@@ -50,6 +51,15 @@ constexpr CliCommand Commands[] = {
      "of the given interior size (421 x 421 pixels unless --size says otherwise) draws it,\n"
      "centred. Nothing is written when IN cannot be opened.",
      RunRenderCommand},
+    {"env",
+     "env",
+     "tells what the start-up finds of the host installation\n"
+     "The folder of the host's settings files (the environment variable GYRELLE_WINDOWS_DIR\n"
+     "names it), whether the host's user folder exists, the folder table, the three colour\n"
+     "files with the settings that name them and whether each was read, the rulership sets\n"
+     "loaded and the language library found. The editor and the render command start the\n"
+     "same way; start-up messages go to the error stream.",
+     RunEnvCommand},
 };
 
 QString firstLine(const char *text)

@@ -1,12 +1,12 @@
 #include "cli/RenderCommand.h"
 
+#include "app/host/HostEnvironment.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleDialogs.h"
 #include "design/DefaultDesign.h"
 #include "design/RunTimeError.h"
 #include "design/WheelDesign.h"
 #include "files/LoadDesign.h"
-#include "render/ColorTables.h"
 #include "render/DrawWheel.h"
 #include "render/DrawingSurface.h"
 
@@ -116,6 +116,11 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return ReportFailure(err, QStringLiteral("render needs the graphical application"));
 
+    // The editor's start-up, so that the picture has the host's colours and rulerships.
+    HostEnvironment environment;
+    ConsoleDialogs startupDialogs(err);
+    InitialiseGlobals(environment, HostLocations::FromSystem(), startupDialogs);
+
     WheelDesign design;
     if (newDesign) {
         MakeDefaultDesign(design);
@@ -126,11 +131,11 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
             return ReportFailure(err, error);
     }
 
-    // The preview of that interior size: origin at the centre, the start-up colours.
+    // The preview of that interior size: origin at the centre.
     DrawingSurface surface(size.width(), size.height());
     surface.CentreOrigin();
     try {
-        DrawWheel(design, surface, HostColorTables{});
+        DrawWheel(design, surface, environment.colors);
     } catch (const RunTimeError &error) {
         return ReportFailure(err, QStringLiteral("cannot draw the design: %1").arg(error.what()));
     }
