@@ -43,17 +43,19 @@ struct PlatformErrorKind
     int errorNumber;
 };
 
-// ENOENT is not here: whether it is a missing file or a missing folder depends on the path.
+// ENOENT is not here: whether it is a missing file or a missing folder depends on the path. A file
+// that is there but refused (no access, in use, on a read-only disk) is told as the access asked
+// for, so that the user learns why after the path.
 constexpr PlatformErrorKind PlatformErrorKinds[] = {
     {ENOTDIR, FileErrorNumber::PathNotFound},
     {ENAMETOOLONG, FileErrorNumber::BadFileName},
     {EINVAL, FileErrorNumber::BadFileName},
     {ELOOP, FileErrorNumber::BadFileName},
-    {EACCES, FileErrorNumber::PermissionDenied},
-    {EPERM, FileErrorNumber::PermissionDenied},
-    {ETXTBSY, FileErrorNumber::PermissionDenied},
-    {EBUSY, FileErrorNumber::PermissionDenied},
-    {EROFS, FileErrorNumber::PathFileAccessError},
+    {EACCES, FileErrorNumber::BadFileMode},
+    {EPERM, FileErrorNumber::BadFileMode},
+    {ETXTBSY, FileErrorNumber::BadFileMode},
+    {EBUSY, FileErrorNumber::BadFileMode},
+    {EROFS, FileErrorNumber::BadFileMode},
     {EISDIR, FileErrorNumber::PathFileAccessError},
     {ENOSPC, FileErrorNumber::DiskFull},
     {EDQUOT, FileErrorNumber::DiskFull},

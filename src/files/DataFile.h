@@ -40,7 +40,6 @@ inline constexpr int DiskFull = 61;
 inline constexpr int InputPastEndOfFile = 62;
 inline constexpr int BadFileName = 64;
 inline constexpr int DeviceUnavailable = 68;
-inline constexpr int PermissionDenied = 70;
 inline constexpr int DiskNotReady = 71;
 inline constexpr int PathFileAccessError = 75;
 inline constexpr int PathNotFound = 76;
@@ -64,5 +63,6 @@ std::unique_ptr<QFile> OpenDataFile(UserDialogs &dialogs,
 int FileErrors(UserDialogs &dialogs, int errorNumber);
 
 // The file error number of a failed open of path: the platform's error (errno) mapped onto the
-// numbered kinds; a missing file is FileNotFound, a missing folder on the way PathNotFound.
+// numbered kinds; a missing file is FileNotFound, a missing folder on the way PathNotFound, a file
+// that is there but refused BadFileMode.
 int FileErrorNumberOf(int platformError, const QString &path);

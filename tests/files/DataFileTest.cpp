@@ -136,9 +136,12 @@ TEST(FileErrorNumberOf, PlatformErrorsMapOntoTheNumberedKinds)
         {ENOTDIR, inExistingFolder, FileErrorNumber::PathNotFound},
         {ENAMETOOLONG, inExistingFolder, FileErrorNumber::BadFileName},
         {ELOOP, inExistingFolder, FileErrorNumber::BadFileName},
-        {EACCES, inExistingFolder, FileErrorNumber::PermissionDenied},
-        {ETXTBSY, inExistingFolder, FileErrorNumber::PermissionDenied},
-        {EROFS, inExistingFolder, FileErrorNumber::PathFileAccessError},
+        // A file that is there but refused is told as the access asked for.
+        {EACCES, inExistingFolder, FileErrorNumber::BadFileMode},
+        {EPERM, inExistingFolder, FileErrorNumber::BadFileMode},
+        {ETXTBSY, inExistingFolder, FileErrorNumber::BadFileMode},
+        {EBUSY, inExistingFolder, FileErrorNumber::BadFileMode},
+        {EROFS, inExistingFolder, FileErrorNumber::BadFileMode},
         {EISDIR, inExistingFolder, FileErrorNumber::PathFileAccessError},
         {ENOSPC, inExistingFolder, FileErrorNumber::DiskFull},
         {EDQUOT, inExistingFolder, FileErrorNumber::DiskFull},
@@ -351,9 +354,9 @@ TEST(OpenDataFile, AFileWithoutReadWriteAccessOpensForWhatItAllows)
     EXPECT_TRUE(writing->isWritable());
     EXPECT_TRUE(dialogs.messages.empty());
 
-    // Permission denied has no message of its own.
+    // A file that allows no reading is refused: the path, then the reason.
     EXPECT_EQ(OpenDataFile(dialogs, writeOnly, DataFileMode::SequentialInput), nullptr);
-    ExpectOpenErrorBoxes(dialogs, writeOnly);
+    ExpectOpenErrorBoxes(dialogs, writeOnly, "Can't open file for requested access type.", 48);
 }
 
 } // namespace
