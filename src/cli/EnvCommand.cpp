@@ -4,7 +4,6 @@
 #include "app/host/ProfileReader.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleDialogs.h"
-#include "files/FileNameCase.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -44,13 +43,12 @@ void PrintSettingsFiles(const HostEnvironment &environment, QTextStream &out)
     const QString folder = environment.locations.settingsFolder;
     const bool fromVariable = !qEnvironmentVariableIsEmpty(HostSettingsFolderVariable);
     out << "Settings folder: " << folder << "\n  ("
-        << (fromVariable
-                ? QStringLiteral("from %1").arg(HostSettingsFolderVariable)
-                : QStringLiteral("the default; %1 names another").arg(HostSettingsFolderVariable))
+        << (fromVariable ? QStringLiteral("from %1").arg(HostSettingsFolderVariable)
+                         : QStringLiteral("the default; set %1 to use another")
+                               .arg(HostSettingsFolderVariable))
         << ")\n";
     for (const char *name : {HostSettingsFileName, UserFolderSettingsFileName}) {
-        const QString path =
-            FindFileIgnoringCase(folder + QLatin1Char('/'), QString::fromLatin1(name));
+        const QString path = SettingsFilePath(folder, QString::fromLatin1(name));
         out << "  " << name << ": " << path << " (" << Found(path) << ")\n";
     }
 }
