@@ -12,21 +12,26 @@ constexpr int UserFolderMaximumLength = 255;
 
 static_assert(UserSubFolderNames.size() == FolderCount - FolderEntry::FirstUserSubFolder);
 
-const QString &LocationOf(const HostLocations &locations, int folderId)
+struct StandardFolder
 {
-    static const QString none;
-    switch (folderId) {
-    case ShellFolder::Personal:
-        return locations.documents;
-    case ShellFolder::RoamingAppData:
-        return locations.roamingData;
-    case ShellFolder::LocalAppData:
-        return locations.localData;
-    case ShellFolder::CommonProgramFiles:
-        return locations.commonProgramFiles;
-    default:
-        return none;
+    int folderId;
+    QString HostLocations::*location;
+};
+
+constexpr StandardFolder StandardFolders[] = {
+    {ShellFolder::Personal, &HostLocations::documents},
+    {ShellFolder::RoamingAppData, &HostLocations::roamingData},
+    {ShellFolder::LocalAppData, &HostLocations::localData},
+    {ShellFolder::CommonProgramFiles, &HostLocations::commonProgramFiles},
+};
+
+QString LocationOf(const HostLocations &locations, int folderId)
+{
+    for (const StandardFolder &folder : StandardFolders) {
+        if (folder.folderId == folderId)
+            return locations.*folder.location;
     }
+    return {};
 }
 
 QString UserFolder(const HostLocations &locations)
