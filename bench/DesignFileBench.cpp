@@ -3,21 +3,14 @@
 #include "design/DefaultDesign.h"
 #include "design/DesignFile.h"
 #include "design/DesignsDiffer.h"
-#include "design/UserDialogs.h"
 #include "design/WheelDesign.h"
 #include "files/LoadDesign.h"
+
+#include "SilentDialogs.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class SilentDialogs : public UserDialogs
-{
-public:
-    int messageBox(const QString &, int, const QString &) override { return MessageResult::Ok; }
-    void beep() override {}
-    void setBusyPointer(bool) override {}
-};
 
 WheelDesign defaultDesign()
 {

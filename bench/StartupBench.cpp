@@ -2,8 +2,9 @@
 // files and a rulerships file of twelve sets, all from a host folder made for the benchmark. It
 // runs before the main window appears, so it adds directly to the time the user waits.
 #include "app/host/HostEnvironment.h"
-#include "design/UserDialogs.h"
 #include "render/Rulerships.h"
+
+#include "SilentDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,14 +13,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class SilentDialogs : public UserDialogs
-{
-public:
-    int messageBox(const QString &, int, const QString &) override { return MessageResult::Ok; }
-    void beep() override {}
-    void setBusyPointer(bool) override {}
-};
 
 void Write(const QString &path, const QByteArray &bytes)
 {

@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/CliRun.h"
 #include "design/DefaultDesign.h"
 #include "design/DesignFile.h"
 #include "design/WheelDesign.h"
@@ -18,24 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun run(const QStringList &args)
-{
-    CliRun result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.exitCode = RunCli(args, out, err);
-    out.flush();
-    err.flush();
-    return result;
-}
 
 QByteArray readFile(const QString &path)
 {
@@ -89,12 +72,12 @@ private:
 
 TEST_F(CliTest, HelpListsEveryCommandAndEachCommandHasItsOwn)
 {
-    const CliRun tool = run({QStringLiteral("--help")});
+    const CliRun tool = RunTool({QStringLiteral("--help")});
     EXPECT_EQ(tool.exitCode, 0);
     for (const CliCommand &command : CliCommandTable()) {
         SCOPED_TRACE(command.name);
         EXPECT_TRUE(tool.out.contains(QStringLiteral("  %1 ").arg(QLatin1String(command.name))));
-        const CliRun help = run({QLatin1String(command.name), QStringLiteral("--help")});
+        const CliRun help = RunTool({QLatin1String(command.name), QStringLiteral("--help")});
         EXPECT_EQ(help.exitCode, 0);
         EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: gyrelle-cli ") +
                                         QLatin1String(command.usage)));
@@ -115,7 +98,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo)
     };
     for (const QStringList &args : cases) {
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
-        const CliRun result = run(args);
+        const CliRun result = RunTool(args);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_TRUE(result.out.isEmpty());
         EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << result.err.toStdString();
@@ -149,12 +132,12 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure)
 
 TEST_F(CliTest, NewWritesTheDefaultDesign)
 {
-    const CliRun result = run({QStringLiteral("new"), path("new.wh1")});
+    const CliRun result = RunTool({QStringLiteral("new"), path("new.wh1")});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(readFile(path("new.wh1")), defaultBytes());
 
     const QString unwritable = path("missing/folder/new.wh1");
-    const CliRun failed = run({QStringLiteral("new"), unwritable});
+    const CliRun failed = RunTool({QStringLiteral("new"), unwritable});
     EXPECT_EQ(failed.exitCode, 1);
     expectOneErrorLine(failed, unwritable, QStringLiteral("cannot be written"));
 }
@@ -172,7 +155,7 @@ TEST_F(CliTest, DumpShowsTheOpenedDesignAndRawShowsItAsRead)
     unsorted.Planets(2).OuterCircle = 4;
     const QString file = write(QStringLiteral("unsorted.wh2"), EncodeDesignBytes(unsorted));
 
-    const CliRun opened = run({QStringLiteral("dump"), file});
+    const CliRun opened = RunTool({QStringLiteral("dump"), file});
     EXPECT_EQ(opened.exitCode, 0);
     const QJsonObject openedJson = QJsonDocument::fromJson(opened.out.toUtf8()).object();
     EXPECT_EQ(openedJson["NumCircles"].toInt(), 20);
@@ -180,7 +163,7 @@ TEST_F(CliTest, DumpShowsTheOpenedDesignAndRawShowsItAsRead)
     EXPECT_TRUE(opened.err.startsWith(file + QStringLiteral(": Charts Sorted: Charts have been")))
         << opened.err.toStdString();
 
-    const CliRun raw = run({QStringLiteral("dump"), QStringLiteral("--raw"), file});
+    const CliRun raw = RunTool({QStringLiteral("dump"), QStringLiteral("--raw"), file});
     EXPECT_EQ(raw.exitCode, 0);
     EXPECT_TRUE(raw.err.isEmpty());
     const QJsonObject rawJson = QJsonDocument::fromJson(raw.out.toUtf8()).object();
@@ -200,11 +183,11 @@ TEST_F(CliTest, RawDumpThenImportReproducesAnyFileByteForByte)
         PutInt32(bytes, 114 + 4, 0x80000000); // negative zero
         const QString file = write(QStringLiteral("random.wh1"), bytes);
 
-        const CliRun dump = run({QStringLiteral("dump"), QStringLiteral("--raw"), file});
+        const CliRun dump = RunTool({QStringLiteral("dump"), QStringLiteral("--raw"), file});
         ASSERT_EQ(dump.exitCode, 0) << dump.err.toStdString();
         const QString json = write(QStringLiteral("random.json"), dump.out.toUtf8());
         const CliRun import =
-            run({QStringLiteral("import"), json, path(QStringLiteral("imported.wh1"))});
+            RunTool({QStringLiteral("import"), json, path(QStringLiteral("imported.wh1"))});
         ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
         EXPECT_TRUE(import.out.isEmpty() && import.err.isEmpty());
         EXPECT_EQ(readFile(path(QStringLiteral("imported.wh1"))), bytes);
@@ -214,7 +197,8 @@ TEST_F(CliTest, RawDumpThenImportReproducesAnyFileByteForByte)
 TEST_F(CliTest, ImportFailuresNameTheFileAndLeaveTheOutputUntouched)
 {
     const QString dumped =
-        run({QStringLiteral("dump"), QStringLiteral("--raw"), write("d.wh1", defaultBytes())}).out;
+        RunTool({QStringLiteral("dump"), QStringLiteral("--raw"), write("d.wh1", defaultBytes())})
+            .out;
     const struct
     {
         const char *name;
@@ -239,14 +223,14 @@ TEST_F(CliTest, ImportFailuresNameTheFileAndLeaveTheOutputUntouched)
         SCOPED_TRACE(c.name);
         const QString input = write(QStringLiteral("bad.json"), c.json);
         const QString output = write(QStringLiteral("out.wh1"), previous);
-        const CliRun result = run({QStringLiteral("import"), input, output});
+        const CliRun result = RunTool({QStringLiteral("import"), input, output});
         EXPECT_EQ(result.exitCode, 1);
         expectOneErrorLine(result, input, c.reason);
         EXPECT_EQ(readFile(output), previous);
     }
 
     const QString missing = path(QStringLiteral("missing.json"));
-    const CliRun unreadable = run({QStringLiteral("import"), missing, path("never.wh1")});
+    const CliRun unreadable = RunTool({QStringLiteral("import"), missing, path("never.wh1")});
     EXPECT_EQ(unreadable.exitCode, 1);
     expectOneErrorLine(unreadable, missing, QStringLiteral("cannot be read"));
     EXPECT_FALSE(QFile::exists(path("never.wh1")));
@@ -264,7 +248,7 @@ TEST_F(CliTest, UpgradeWritesTheOpenedDesignInTheCurrentForm)
     const QString input = write(QStringLiteral("old.wh1"), old);
     const QString output = path(QStringLiteral("upgraded.wh1"));
 
-    const CliRun result = run({QStringLiteral("upgrade"), input, output});
+    const CliRun result = RunTool({QStringLiteral("upgrade"), input, output});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     ScriptedDialogs dialogs;
     WheelDesign expected;
@@ -298,7 +282,7 @@ TEST_F(CliTest, OpeningFailuresNameTheFileAndTheReason)
               QStringList{QStringLiteral("dump"), QStringLiteral("--raw"), c.file},
               QStringList{QStringLiteral("upgrade"), c.file, output}}) {
             SCOPED_TRACE(args.front().toStdString());
-            const CliRun result = run(args);
+            const CliRun result = RunTool(args);
             EXPECT_EQ(result.exitCode, 1);
             expectOneErrorLine(result, c.file, c.reason);
         }
@@ -319,26 +303,26 @@ TEST_F(CliTest, CheckReportsFormsAndChangesWithItsExitCode)
     const QString older = write(QStringLiteral("older.wh1"), old);
     const QString wrong = write(QStringLiteral("wrong.wh1"), QByteArray(1000, '\0'));
 
-    const CliRun allNormal = run({QStringLiteral("check"), normal, normal});
+    const CliRun allNormal = RunTool({QStringLiteral("check"), normal, normal});
     EXPECT_EQ(allNormal.exitCode, 0);
     EXPECT_EQ(allNormal.out,
               normal + QStringLiteral(": 2964-byte form, normal\n") + normal +
                   QStringLiteral(": 2964-byte form, normal\n"));
 
-    const CliRun withChange = run({QStringLiteral("check"), normal, changed});
+    const CliRun withChange = RunTool({QStringLiteral("check"), normal, changed});
     EXPECT_EQ(withChange.exitCode, 1);
     EXPECT_TRUE(withChange.out.contains(
         changed + QStringLiteral(": 2964-byte form, 1 field changes on opening\n"
                                  "  CircleLineWidth(1): stored 9, opened 5\n")))
         << withChange.out.toStdString();
 
-    const CliRun withOlder = run({QStringLiteral("check"), older});
+    const CliRun withOlder = RunTool({QStringLiteral("check"), older});
     EXPECT_EQ(withOlder.exitCode, 1);
     EXPECT_TRUE(withOlder.out.startsWith(
         older + QStringLiteral(": 962-byte form (older, upgraded on opening), ")))
         << withOlder.out.toStdString();
 
-    const CliRun withUnreadable = run({QStringLiteral("check"), wrong, changed, normal});
+    const CliRun withUnreadable = RunTool({QStringLiteral("check"), wrong, changed, normal});
     EXPECT_EQ(withUnreadable.exitCode, 2);
     EXPECT_EQ(withUnreadable.err,
               QStringLiteral("gyrelle-cli: ") + wrong +

@@ -1,19 +1,19 @@
 // The tool's start-up against a host installation prepared in a temporary folder named by
 // GYRELLE_WINDOWS_DIR: "env" explains what was found, and "render" draws with the host's colours.
-#include "cli/CliCommands.h"
+#include "cli/CliRun.h"
 #include "design/DefaultDesign.h"
 #include "design/DesignFile.h"
 #include "design/WheelDesign.h"
 #include "render/DrawingSurface.h"
 #include "render/Rulerships.h"
 
+#include "support/PixelCount.h"
 #include "support/QStringPrinter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -61,39 +61,27 @@ protected:
         write(userFolder() + QStringLiteral("/Settings/rulers2.fil"), QByteArray(2 * 163, '\x03'));
     }
 
-    int run(const QStringList &args)
-    {
-        output.clear();
-        errors.clear();
-        QTextStream out(&output);
-        QTextStream err(&errors);
-        const int exitCode = RunCli(args, out, err);
-        out.flush();
-        err.flush();
-        return exitCode;
-    }
-
     QTemporaryDir m_root;
-    QString output;
-    QString errors;
 };
 
 TEST_F(HostStartupTest, EnvTellsWhenThereIsNoHostInstallation)
 {
-    ASSERT_EQ(run({"env"}), 0) << errors.toStdString();
-    EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("Settings folder: ") + settingsFolder()));
-    EXPECT_TRUE(output.contains(QStringLiteral("from GYRELLE_WINDOWS_DIR")));
-    EXPECT_TRUE(output.contains(QStringLiteral("Host installation: not found")));
-    EXPECT_TRUE(output.contains(QStringLiteral("the built-in modern set (no host installation)")));
+    const CliRun env = RunTool({"env"});
+    ASSERT_EQ(env.exitCode, 0) << env.err.toStdString();
+    EXPECT_TRUE(env.err.isEmpty()) << env.err.toStdString();
+    EXPECT_TRUE(env.out.contains(QStringLiteral("Settings folder: ") + settingsFolder()));
+    EXPECT_TRUE(env.out.contains(QStringLiteral("from GYRELLE_WINDOWS_DIR")));
+    EXPECT_TRUE(env.out.contains(QStringLiteral("Host installation: not found")));
+    EXPECT_TRUE(env.out.contains(QStringLiteral("the built-in modern set (no host installation)")));
 }
 
 TEST_F(HostStartupTest, EnvTellsWhatWasReadFromTheHost)
 {
     installHost();
-    ASSERT_EQ(run({"env"}), 0) << errors.toStdString();
+    const CliRun env = RunTool({"env"});
+    ASSERT_EQ(env.exitCode, 0) << env.err.toStdString();
     // Compared with runs of blanks made single, as the columns are padded.
-    const QString report = output.simplified();
+    const QString report = env.out.simplified();
     const QString colours = userFolder() + QStringLiteral("/Points & Colors/");
     for (const QString &line :
          {QStringLiteral("Host installation: found"),
@@ -104,7 +92,7 @@ TEST_F(HostStartupTest, EnvTellsWhatWasReadFromTheHost)
           colours + QStringLiteral("traditional.cpt: not found"),
           QStringLiteral("Rulerships: 2 set(s) read from the file"),
           QStringLiteral("Language library: none found")})
-        EXPECT_TRUE(report.contains(line)) << line.toStdString() << "\n" << output.toStdString();
+        EXPECT_TRUE(report.contains(line)) << line.toStdString() << "\n" << env.out.toStdString();
 }
 
 TEST_F(HostStartupTest, RenderDrawsWithTheHostsSignColours)
@@ -116,19 +104,13 @@ TEST_F(HostStartupTest, RenderDrawsWithTheHostsSignColours)
     design.Zodiac(1, 1).FillSigns = FlagTrue;
     ASSERT_TRUE(WriteDesignFile(path("filled.wh1"), design).isEmpty());
     const auto hostBluePixels = [&] {
-        const QImage image(path("filled.png"));
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += ToColour(image.pixel(x, y)) == HostBlue ? 1 : 0;
-        return count;
+        const CliRun render = RunTool({"render", path("filled.wh1"), path("filled.png")});
+        EXPECT_EQ(render.exitCode, 0) << render.err.toStdString();
+        return CountPixelsOfColour(QImage(path("filled.png")), HostBlue);
     };
 
-    ASSERT_EQ(run({"render", path("filled.wh1"), path("filled.png")}), 0) << errors.toStdString();
     EXPECT_EQ(hostBluePixels(), 0);
-
     installHost();
-    ASSERT_EQ(run({"render", path("filled.wh1"), path("filled.png")}), 0) << errors.toStdString();
     EXPECT_GT(hostBluePixels(), 5000);
 }
 

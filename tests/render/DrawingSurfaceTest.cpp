@@ -3,6 +3,8 @@
 #include "render/GlyphFaces.h"
 #include "render/SurfaceRoutines.h"
 
+#include "support/PixelCount.h"
+
 #include <gtest/gtest.h>
 
 #include <QRect>
@@ -29,15 +31,7 @@ protected:
         surface.Cls();
     }
 
-    int countPixels(Colour colour, const QImage &image) const
-    {
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += ToColour(image.pixel(x, y)) == colour;
-        return count;
-    }
-    int countPixels(Colour colour) { return countPixels(colour, surface.Image()); }
+    int countPixels(Colour colour) { return CountPixelsOfColour(surface.Image(), colour); }
 
     // The box around every pixel that is not the background colour.
     QRect inkBox(const QImage &image) const

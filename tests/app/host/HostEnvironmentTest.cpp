@@ -8,6 +8,7 @@
 #include "render/Geometry.h"
 #include "render/Rulerships.h"
 
+#include "support/PixelCount.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
 
@@ -192,12 +193,7 @@ TEST_F(HostEnvironmentTest, ThePreviewFillsTheSignsWithTheHostsSignColour)
         DrawingSurface surface(421, 421);
         surface.CentreOrigin();
         DrawWheel(design, surface, colors);
-        const QImage image = surface.Image();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += ToColour(image.pixel(x, y)) == HostGreen ? 1 : 0;
-        return count;
+        return CountPixelsOfColour(surface.Image(), HostGreen);
     };
 
     InitialiseGlobals(environment, locations, dialogs);
