@@ -1,6 +1,7 @@
 #include "files/DataFile.h"
 
 #include "design/ShowMessage.h"
+#include "files/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,8 +11,6 @@
 #include <string_view>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -27,11 +26,6 @@ constexpr std::array<int, ModeCount> ModeOpenFlags = {
     O_RDWR | O_CREAT,              // random access
     O_RDWR | O_CREAT,              // binary
 };
-
-// Every open is non-blocking, so that a pipe without a writer cannot hold the program before the
-// file's kind is checked, and never makes a terminal the program's own.
-constexpr int CommonOpenFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-constexpr mode_t NewFileMode = 0666;
 
 // A file that allows no reading and writing is opened for reading, else for writing, as the host's
 // file layer does.
@@ -123,55 +117,9 @@ bool FolderOfPathExists(const QString &path)
     return QFileInfo(QFileInfo(path).absolutePath()).isDir();
 }
 
-int OpenHandle(const QByteArray &name, int flags)
-{
-    int handle;
-    do {
-        handle = ::open(name.constData(), flags | CommonOpenFlags, NewFileMode);
-    } while (handle < 0 && errno == EINTR);
-    return handle;
-}
-
 bool DeniesReadWrite(int platformError)
 {
     return platformError == EACCES || platformError == EPERM || platformError == EROFS;
-}
-
-QIODevice::OpenMode QtOpenModeOf(int flags)
-{
-    QIODevice::OpenMode mode;
-    switch (flags & O_ACCMODE) {
-    case O_WRONLY:
-        mode = QIODevice::WriteOnly;
-        break;
-    case O_RDWR:
-        mode = QIODevice::ReadWrite;
-        break;
-    default:
-        mode = QIODevice::ReadOnly;
-        break;
-    }
-    if (flags & O_APPEND)
-        mode |= QIODevice::Append;
-    return mode;
-}
-
-// Takes over an open handle: only a regular file is kept, then blocking again like any file.
-OpenOutcome AdoptRegularFile(int handle, int flags)
-{
-    struct stat status;
-    const bool regular = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
-    const int statusFlags = regular ? ::fcntl(handle, F_GETFL) : -1;
-    if (statusFlags < 0 || ::fcntl(handle, F_SETFL, statusFlags & ~O_NONBLOCK) < 0) {
-        ::close(handle);
-        return Failure(FileErrorNumber::PathFileAccessError);
-    }
-    auto file = std::make_unique<QFile>();
-    if (!file->open(handle, QtOpenModeOf(flags), QFileDevice::AutoCloseHandle)) {
-        ::close(handle);
-        return Failure(FileErrorNumber::PathFileAccessError);
-    }
-    return {std::move(file), 0};
 }
 
 OpenOutcome OpenByMode(const QString &path, int mode, int recordLength, DataFileAccess access)
@@ -182,24 +130,25 @@ OpenOutcome OpenByMode(const QString &path, int mode, int recordLength, DataFile
         (recordLength < 1 || recordLength > MaximumRecordLength))
         return Failure(FileErrorNumber::BadRecordLength);
 
-    const QByteArray name = QFile::encodeName(path);
-    int flags = access == DataFileAccess::ReadOnly ? O_RDONLY
-                                                   : ModeOpenFlags[static_cast<size_t>(mode - 1)];
-    int handle = OpenHandle(name, flags);
-    const int platformError = errno;
-    if (handle < 0 && (flags & O_ACCMODE) == O_RDWR && DeniesReadWrite(platformError)) {
+    const int flags = access == DataFileAccess::ReadOnly
+                          ? O_RDONLY
+                          : ModeOpenFlags[static_cast<size_t>(mode - 1)];
+    RegularFileOpen opened = OpenRegularFile(path, flags);
+    const int platformError = opened.platformError;
+    if (!opened.file && (flags & O_ACCMODE) == O_RDWR && DeniesReadWrite(platformError)) {
         for (const int fallback : ReadWriteFallbacks) {
-            handle = OpenHandle(name, fallback);
-            if (handle >= 0) {
-                flags = fallback;
+            opened = OpenRegularFile(path, fallback);
+            if (opened.file || opened.platformError == 0)
                 break;
-            }
         }
     }
-    // When every fallback fails too, the reason told is why reading and writing was refused.
-    if (handle < 0)
-        return Failure(FileErrorNumberOf(platformError, path));
-    return AdoptRegularFile(handle, flags);
+    if (opened.file)
+        return {std::move(opened.file), 0};
+    // A folder, device or FIFO found at the path; and when every fallback fails too, the reason
+    // told is why reading and writing was refused.
+    if (opened.platformError == 0)
+        return Failure(FileErrorNumber::PathFileAccessError);
+    return Failure(FileErrorNumberOf(platformError, path));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QFile;
 
 // The file named `name` in `folder`, found ignoring case and joined to the folder with exactly
@@ -12,7 +14,7 @@ class QFile;
 // current folder or the root.
 QString FileInFolder(const QString &folder, const QString &name);
 
-// Opens `path` for reading when it is a regular file (symbolic links followed). False, with
-// `file` left closed, for a missing file, a folder, a FIFO, a device or a file that cannot be
-// opened. The opened file has no name of its own: keep `path` where it is needed.
-bool OpenRegularFileForReading(QFile &file, const QString &path);
+// Opens `path` for reading when it is a regular file (symbolic links followed); null for a
+// missing file, a folder, a FIFO, a device or a file that cannot be opened, without telling the
+// user. The opened file has no name of its own: keep `path` where it is needed.
+std::unique_ptr<QFile> OpenRegularFileForReading(const QString &path);

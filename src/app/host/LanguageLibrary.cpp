@@ -53,8 +53,8 @@ bool LanguageLibrary::Hold(const QString &folder, const QString &name)
     if (path.isEmpty())
         return false;
     m_tried.append(path);
-    auto file = std::make_unique<QFile>();
-    if (!OpenRegularFileForReading(*file, path))
+    auto file = OpenRegularFileForReading(path);
+    if (!file)
         return false;
     m_file = std::move(file);
     m_path = path;

@@ -69,11 +69,11 @@ QString DecodedProfileText(const QByteArray &bytes, bool cut)
 
 std::optional<QString> ReadProfileText(const QString &path)
 {
-    QFile file;
-    if (!OpenRegularFileForReading(file, path))
+    const std::unique_ptr<QFile> file = OpenRegularFileForReading(path);
+    if (!file)
         return std::nullopt;
-    const QByteArray bytes = file.read(MaximumProfileBytes);
-    const bool cut = bytes.size() == MaximumProfileBytes && !file.atEnd();
+    const QByteArray bytes = file->read(MaximumProfileBytes);
+    const bool cut = bytes.size() == MaximumProfileBytes && !file->atEnd();
     return DecodedProfileText(bytes, cut);
 }
 
