@@ -1,7 +1,7 @@
 // Start-up's reading of the host installation: the settings, the folder table, the three colour
 // files and a rulerships file of twelve sets, all from a host folder made for the benchmark. It
 // runs before the main window appears, so it adds directly to the time the user waits.
-#include "app/host/HostEnvironment.h"
+#include "host/HostEnvironment.h"
 #include "render/Rulerships.h"
 
 #include "SilentDialogs.h"

@@ -1,7 +1,7 @@
 #include "app/Wheel.h"
 
 #include "app/PreviewBox.h"
-#include "app/host/HostEnvironment.h"
+#include "host/HostEnvironment.h"
 #include "design/DefaultDesign.h"
 #include "design/RunTimeError.h"
 #include "design/ShowMessage.h"

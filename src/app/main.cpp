@@ -2,7 +2,7 @@
 // rulerships, then opens the design file named on the command line, or starts with a new design.
 #include "app/QtUserDialogs.h"
 #include "app/Wheel.h"
-#include "app/host/HostEnvironment.h"
+#include "host/HostEnvironment.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "cli/EnvCommand.h"
 
-#include "app/host/HostEnvironment.h"
-#include "app/host/ProfileReader.h"
+#include "host/HostEnvironment.h"
+#include "host/ProfileReader.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleDialogs.h"
 

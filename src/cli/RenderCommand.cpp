@@ -1,6 +1,6 @@
 #include "cli/RenderCommand.h"
 
-#include "app/host/HostEnvironment.h"
+#include "host/HostEnvironment.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleDialogs.h"
 #include "design/DefaultDesign.h"

@@ -1,7 +1,7 @@
 #include "app/PreviewBox.h"
 #include "app/QtUserDialogs.h"
 #include "app/Wheel.h"
-#include "app/host/HostEnvironment.h"
+#include "host/HostEnvironment.h"
 #include "design/DefaultDesign.h"
 #include "design/DesignFile.h"
 

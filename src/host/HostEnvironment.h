@@ -2,11 +2,11 @@
 // exists, made once by InitialiseGlobals and only read afterwards.
 #pragma once
 
-#include "app/host/FolderTable.h"
-#include "app/host/HostColorFiles.h"
-#include "app/host/HostLocations.h"
-#include "app/host/LanguageLibrary.h"
-#include "app/host/RulershipsFile.h"
+#include "host/FolderTable.h"
+#include "host/HostColorFiles.h"
+#include "host/HostLocations.h"
+#include "host/LanguageLibrary.h"
+#include "host/RulershipsFile.h"
 #include "render/ColorTables.h"
 
 #include <QLocale>

@@ -3,7 +3,7 @@
 // full folder path ending in "/"; no folder is created or checked.
 #pragma once
 
-#include "app/host/HostLocations.h"
+#include "host/HostLocations.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // The host's settings reader: section and key matched ignoring case, values trimmed and cut,
 // the default for whatever is missing, and files that are not regular files never read.
-#include "app/host/ProfileReader.h"
+#include "host/ProfileReader.h"
 
 #include "support/QStringPrinter.h"
 

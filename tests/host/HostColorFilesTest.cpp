@@ -1,5 +1,5 @@
-#include "app/host/HostColorFiles.h"
-#include "app/host/FolderTable.h"
+#include "host/HostColorFiles.h"
+#include "host/FolderTable.h"
 #include "render/Geometry.h"
 
 #include "support/QStringPrinter.h"

@@ -1,7 +1,7 @@
-#include "app/host/HostColorFiles.h"
+#include "host/HostColorFiles.h"
 
-#include "app/host/FolderTable.h"
-#include "app/host/ProfileReader.h"
+#include "host/FolderTable.h"
+#include "host/ProfileReader.h"
 #include "files/DataFile.h"
 #include "files/FileNameCase.h"
 #include "render/Geometry.h"

@@ -1,6 +1,6 @@
-#include "app/host/RulershipsFile.h"
+#include "host/RulershipsFile.h"
 
-#include "app/host/FolderTable.h"
+#include "host/FolderTable.h"
 #include "design/RunTimeError.h"
 #include "design/ShowMessage.h"
 #include "files/DataFile.h"

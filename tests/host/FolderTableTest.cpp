@@ -1,6 +1,6 @@
 // The folder table: every entry from the host locations and the "UserFolder" setting, with one
 // trailing "/" each, and the locations of this system.
-#include "app/host/FolderTable.h"
+#include "host/FolderTable.h"
 
 #include "design/RunTimeError.h"
 #include "support/QStringPrinter.h"

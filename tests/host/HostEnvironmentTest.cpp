@@ -1,6 +1,6 @@
 // Start-up against host installations prepared in a temporary folder: none at all, an empty
 // user folder, and a full one whose colours and rulerships the preview then draws with.
-#include "app/host/HostEnvironment.h"
+#include "host/HostEnvironment.h"
 #include "design/DefaultDesign.h"
 #include "design/WheelDesign.h"
 #include "render/DrawWheel.h"

@@ -1,5 +1,5 @@
-#include "app/host/RulershipsFile.h"
-#include "app/host/FolderTable.h"
+#include "host/RulershipsFile.h"
+#include "host/FolderTable.h"
 #include "design/RunTimeError.h"
 
 #include "support/QStringPrinter.h"

@@ -1,4 +1,4 @@
-#include "app/host/HostLocations.h"
+#include "host/HostLocations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/host/ProfileReader.h"
+#include "host/ProfileReader.h"
 
-#include "app/host/HostFileAccess.h"
+#include "host/HostFileAccess.h"
 #include "design/Windows1252.h"
 
 #include <QFile>

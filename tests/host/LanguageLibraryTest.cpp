@@ -1,6 +1,6 @@
 // The language library: the file the locale or the given language names, held open as data,
 // the host's executable as fallback, and the locale's abbreviated language name.
-#include "app/host/LanguageLibrary.h"
+#include "host/LanguageLibrary.h"
 
 #include "support/QStringPrinter.h"
 

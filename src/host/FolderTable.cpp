@@ -1,6 +1,6 @@
-#include "app/host/FolderTable.h"
+#include "host/FolderTable.h"
 
-#include "app/host/ProfileReader.h"
+#include "host/ProfileReader.h"
 #include "design/RunTimeError.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/host/HostEnvironment.h"
+#include "host/HostEnvironment.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "app/host/HostFileAccess.h"
+#include "host/HostFileAccess.h"
 
-#include "app/host/FolderTable.h"
+#include "host/FolderTable.h"
 #include "files/FileNameCase.h"
 #include "files/RegularFile.h"
 

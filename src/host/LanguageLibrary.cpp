@@ -1,6 +1,6 @@
-#include "app/host/LanguageLibrary.h"
+#include "host/LanguageLibrary.h"
 
-#include "app/host/HostFileAccess.h"
+#include "host/HostFileAccess.h"
 
 #include <QFile>
 
