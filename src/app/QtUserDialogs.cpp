@@ -1,8 +1,15 @@
 #include "app/QtUserDialogs.h"
 
+#include "app/Desc.h"
+#include "render/DrawingSurface.h"
+
 #include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QUrl>
 
 #include <array>
 #include <utility>
@@ -71,6 +78,36 @@ constexpr std::array<std::pair<Button, int>, 7> Results = {{
     {QMessageBox::No, MessageResult::No},
 }};
 
+// "Wheel Files (*.wh1)" as Qt's file dialogs write a filter.
+QStringList NameFilters(const QList<FileDialogFilter> &filters)
+{
+    QStringList names;
+    for (const FileDialogFilter &filter : filters)
+        names << filter.name + QStringLiteral(" (") + filter.patterns.join(QLatin1Char(' ')) +
+                     QLatin1Char(')');
+    return names;
+}
+
+std::optional<QString>
+RunFileDialog(QWidget *parent, const FileDialogSettings &settings, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, settings.title, settings.folder);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    const QStringList filters = NameFilters(settings.filters);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty())
+        dialog.selectNameFilter(filters.first());
+    dialog.setDefaultSuffix(settings.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmOverwrite);
+    if (!settings.fileName.isEmpty())
+        dialog.selectFile(settings.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
 } // namespace
 
 QtUserDialogs::QtUserDialogs(QWidget *parent)
@@ -111,4 +148,36 @@ void QtUserDialogs::setBusyPointer(bool busy)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QGuiApplication::restoreOverrideCursor();
+}
+
+std::optional<Colour> QtUserDialogs::chooseColor(Colour initial, const QString &title)
+{
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgb(ToQRgb(initial)), m_parent, title);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return ToColour(chosen.rgb());
+}
+
+std::optional<QString> QtUserDialogs::chooseOpenFile(const FileDialogSettings &settings)
+{
+    return RunFileDialog(m_parent, settings, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtUserDialogs::chooseSaveFile(const FileDialogSettings &settings)
+{
+    return RunFileDialog(m_parent, settings, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> QtUserDialogs::editDescription(const QString &text)
+{
+    Desc dialog(text, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.text();
+}
+
+void QtUserDialogs::showHelp(const QString &helpFile, quint32)
+{
+    // The desktop's viewer opens the file; it has no way to be told a topic.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
 }

@@ -1,5 +1,6 @@
 // The editor's dialogs: real message boxes with the buttons and icon their flags ask for, the
-// system beep, and the busy pointer as an application-wide override cursor.
+// system beep, the busy pointer as an application-wide override cursor, Qt's colour and file
+// dialogs, the wheel description dialog and the desktop's help viewer.
 #pragma once
 
 #include "design/UserDialogs.h"
@@ -18,6 +19,11 @@ public:
     int messageBox(const QString &text, int flags, const QString &title) override;
     void beep() override;
     void setBusyPointer(bool busy) override;
+    std::optional<Colour> chooseColor(Colour initial, const QString &title) override;
+    std::optional<QString> chooseOpenFile(const FileDialogSettings &settings) override;
+    std::optional<QString> chooseSaveFile(const FileDialogSettings &settings) override;
+    std::optional<QString> editDescription(const QString &text) override;
+    void showHelp(const QString &helpFile, quint32 context) override;
 
 private:
     QWidget *m_parent;

@@ -1,9 +1,15 @@
 // Everything the user sees as a dialog goes through this interface: message boxes with their
-// button and icon flags, the beep and the busy pointer (file and colour dialogs join it with the
-// editor). The editor shows real dialogs, the command-line tool prints, tests script the answers.
+// button and icon flags, the beep, the busy pointer, the colour, file and description dialogs and
+// the help viewer. The editor shows real dialogs, the command-line tool prints, tests script the
+// answers.
 #pragma once
 
+#include "design/FieldTypes.h"
+
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // Message box flags: buttons in the low nibble, the icon above it.
 namespace MessageFlags {
@@ -32,6 +38,24 @@ inline constexpr int Yes = 6;
 inline constexpr int No = 7;
 } // namespace MessageResult
 
+// One filter of a file dialog: its display name and its wildcard patterns ("*.wh1").
+struct FileDialogFilter
+{
+    QString name;
+    QStringList patterns;
+};
+
+// What an open or save dialog starts with.
+struct FileDialogSettings
+{
+    QString title;
+    QList<FileDialogFilter> filters; // the first is selected
+    QString folder;                  // the starting folder, without a final separator
+    QString fileName;                // the proposed name (a bare name or a path)
+    QString defaultSuffix;           // added to a typed name without one ("wh1")
+    bool confirmOverwrite = false;   // ask before replacing an existing file
+};
+
 class UserDialogs
 {
 public:
@@ -41,4 +65,18 @@ public:
     virtual int messageBox(const QString &text, int flags, const QString &title) = 0;
     virtual void beep() = 0;
     virtual void setBusyPointer(bool busy) = 0;
+
+    // The colour dialog, starting with the given colour selected; nothing when cancelled. The
+    // base answers Cancel, as a program without a screen must.
+    virtual std::optional<Colour> chooseColor(Colour initial, const QString &title);
+
+    // The file dialogs; the chosen path, or nothing when cancelled.
+    virtual std::optional<QString> chooseOpenFile(const FileDialogSettings &settings);
+    virtual std::optional<QString> chooseSaveFile(const FileDialogSettings &settings);
+
+    // The wheel description dialog, starting with the given text; the text when confirmed.
+    virtual std::optional<QString> editDescription(const QString &text);
+
+    // Shows a topic of a help file with the desktop's viewer; failures are not reported.
+    virtual void showHelp(const QString &helpFile, quint32 context);
 };

@@ -1,5 +1,19 @@
 #include "ScriptedDialogs.h"
 
+namespace {
+
+template<class T>
+std::optional<T> takeNext(std::deque<std::optional<T>> &queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    std::optional<T> answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+}
+
+} // namespace
+
 int ScriptedDialogs::messageBox(const QString &text, int flags, const QString &title)
 {
     messages.push_back({text, flags, title});
@@ -8,4 +22,33 @@ int ScriptedDialogs::messageBox(const QString &text, int flags, const QString &t
     const int answer = m_answers.front();
     m_answers.pop_front();
     return answer;
+}
+
+std::optional<Colour> ScriptedDialogs::chooseColor(Colour initial, const QString &title)
+{
+    colorDialogs.push_back({initial, title});
+    return takeNext(m_colors);
+}
+
+std::optional<QString> ScriptedDialogs::chooseOpenFile(const FileDialogSettings &settings)
+{
+    openDialogs.push_back(settings);
+    return takeNext(m_files);
+}
+
+std::optional<QString> ScriptedDialogs::chooseSaveFile(const FileDialogSettings &settings)
+{
+    saveDialogs.push_back(settings);
+    return takeNext(m_files);
+}
+
+std::optional<QString> ScriptedDialogs::editDescription(const QString &text)
+{
+    descriptionDialogs.push_back(text);
+    return takeNext(m_descriptions);
+}
+
+void ScriptedDialogs::showHelp(const QString &helpFile, quint32 context)
+{
+    helpShown.push_back({helpFile, context});
 }

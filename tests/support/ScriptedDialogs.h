@@ -1,10 +1,11 @@
-// A test double for the user's dialogs: records every message box and answers from a script.
+// A test double for the user's dialogs: records every dialog shown and answers from a script.
 #pragma once
 
 #include "design/UserDialogs.h"
 
 #include <QString>
 #include <deque>
+#include <optional>
 #include <vector>
 
 struct ShownMessage
@@ -14,20 +15,54 @@ struct ShownMessage
     QString title;
 };
 
+struct ShownColorDialog
+{
+    Colour initial = 0;
+    QString title;
+};
+
+struct ShownHelp
+{
+    QString helpFile;
+    quint32 context = 0;
+};
+
 class ScriptedDialogs : public UserDialogs
 {
 public:
     // Queues the button the next message box returns; without one a box answers Ok.
     void answerNext(int button) { m_answers.push_back(button); }
+    // Queues the next colour dialog's answer; nothing means Cancel, as does an empty queue.
+    void answerColor(std::optional<Colour> colour) { m_colors.push_back(colour); }
+    // Queues the next file dialog's answer (open or save); nothing means Cancel.
+    void answerFile(std::optional<QString> path) { m_files.push_back(std::move(path)); }
+    // Queues the next description dialog's answer; nothing means Cancel.
+    void answerDescription(std::optional<QString> text)
+    {
+        m_descriptions.push_back(std::move(text));
+    }
 
     int messageBox(const QString &text, int flags, const QString &title) override;
     void beep() override { ++beeps; }
     void setBusyPointer(bool busy) override { busyPointer = busy; }
+    std::optional<Colour> chooseColor(Colour initial, const QString &title) override;
+    std::optional<QString> chooseOpenFile(const FileDialogSettings &settings) override;
+    std::optional<QString> chooseSaveFile(const FileDialogSettings &settings) override;
+    std::optional<QString> editDescription(const QString &text) override;
+    void showHelp(const QString &helpFile, quint32 context) override;
 
     std::vector<ShownMessage> messages;
+    std::vector<ShownColorDialog> colorDialogs;
+    std::vector<FileDialogSettings> openDialogs;
+    std::vector<FileDialogSettings> saveDialogs;
+    std::vector<QString> descriptionDialogs; // the text each one started with
+    std::vector<ShownHelp> helpShown;
     int beeps = 0;
     bool busyPointer = false;
 
 private:
     std::deque<int> m_answers;
+    std::deque<std::optional<Colour>> m_colors;
+    std::deque<std::optional<QString>> m_files;
+    std::deque<std::optional<QString>> m_descriptions;
 };

@@ -1,0 +1,23 @@
+#include "design/UserDialogs.h"
+
+std::optional<Colour> UserDialogs::chooseColor(Colour, const QString &)
+{
+    return std::nullopt;
+}
+
+std::optional<QString> UserDialogs::chooseOpenFile(const FileDialogSettings &)
+{
+    return std::nullopt;
+}
+
+std::optional<QString> UserDialogs::chooseSaveFile(const FileDialogSettings &)
+{
+    return std::nullopt;
+}
+
+std::optional<QString> UserDialogs::editDescription(const QString &)
+{
+    return std::nullopt;
+}
+
+void UserDialogs::showHelp(const QString &, quint32) {}
