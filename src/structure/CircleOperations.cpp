@@ -1,0 +1,109 @@
+#include "structure/CircleOperations.h"
+
+#include "design/ShowMessage.h"
+#include "design/WheelDesign.h"
+#include "structure/CircleReferences.h"
+#include "structure/StructureLimits.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr float LargestAddedRatio = 0.999f;
+constexpr Colour Black = 0;
+constexpr Colour White = 0xFFFFFF;
+
+// The ratio of a distance to the wheel radius; a point on or beyond the wheel's edge (or a
+// wheel not yet drawn) gives the largest ratio a new circle may have.
+double AddedRatio(const WheelDesign &design, float d)
+{
+    if (design.WheelRadius <= 0)
+        return LargestAddedRatio;
+    const double ratio = static_cast<double>(d) / design.WheelRadius;
+    return ratio < 1.0 ? ratio : LargestAddedRatio;
+}
+
+// The first circle from circle 2 on whose radius is smaller than the ratio, or the place after
+// the last circle.
+int InsertionPoint(const WheelDesign &design, Real ratio)
+{
+    int p = 2;
+    for (int i = 2; i <= design.NumCircles; ++i) {
+        if (ratio > design.CircleRadius(i))
+            break;
+        ++p;
+    }
+    return p;
+}
+
+void SetPlainCircle(WheelDesign &design, int n, Real ratio)
+{
+    design.CircleRadius(n) = ratio;
+    design.CircleVisible(n) = FlagTrue;
+    design.CircleLineStyle(n) = 0; // solid
+    design.CircleLineWidth(n) = 1;
+    design.CircleLineColor(n) = Black;
+    design.CircleFill(n) = FlagFalse;
+    design.CircleFillColor(n) = White;
+}
+
+} // namespace
+
+Real RoundToThousandths(double ratio)
+{
+    if (!std::isfinite(ratio))
+        return static_cast<Real>(ratio);
+    char text[32];
+    const int length =
+        std::snprintf(text, sizeof text, "%.3f", std::round(ratio * 1000.0) / 1000.0);
+    Real value = 0;
+    std::from_chars(text, text + length, value);
+    return value;
+}
+
+void CopyCircle(WheelDesign &design, int from, int to)
+{
+    design.CircleRadius(to) = design.CircleRadius(from);
+    design.CircleVisible(to) = design.CircleVisible(from);
+    design.CircleLineStyle(to) = design.CircleLineStyle(from);
+    design.CircleLineWidth(to) = design.CircleLineWidth(from);
+    design.CircleLineColor(to) = design.CircleLineColor(from);
+    design.CircleFill(to) = design.CircleFill(from);
+    design.CircleFillColor(to) = design.CircleFillColor(from);
+}
+
+int AddCircleAt(WheelDesign &design, float d)
+{
+    // The table holds 20 circles; a full one (or a count no design can have) takes no more.
+    if (design.NumCircles < 1 || design.NumCircles >= MaxCircles)
+        return 0;
+    const Real ratio = RoundToThousandths(AddedRatio(design, d));
+    const int p = InsertionPoint(design, ratio);
+    for (int e = design.NumCircles; e >= p; --e)
+        CopyCircle(design, e, e + 1);
+    SetPlainCircle(design, p, ratio);
+    ++design.NumCircles;
+    ForEachCircleReference(design, [p](Int16 &reference) { RenumberUp(p, reference); });
+    return p;
+}
+
+bool DeleteCircle(WheelDesign &design, int n, UserDialogs &dialogs)
+{
+    if (n == 1) {
+        ShowMessage(dialogs,
+                    QStringLiteral("You are not allowed to delete the outermost circle!"),
+                    MessageFlags::Ok | MessageFlags::IconError,
+                    QStringLiteral("Cannot Delete"));
+        return false;
+    }
+    const int m = design.NumCircles;
+    if (n < 2 || n > m || m > MaxCircles || m <= MinCircles)
+        return false;
+    design.NumCircles = static_cast<Int16>(m - 1);
+    for (int k = n; k <= m - 1; ++k)
+        CopyCircle(design, k + 1, k);
+    ForEachCircleReference(design, [n](Int16 &reference) { RenumberDown(n, reference); });
+    return true;
+}

@@ -1,0 +1,63 @@
+#include "structure/RingPick.h"
+
+#include "design/WheelDesign.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int CirclesInUse(const WheelDesign &design)
+{
+    return std::clamp<int>(design.NumCircles, 0, MaxCircles);
+}
+
+int SignOf(float value)
+{
+    return (value > 0) - (value < 0);
+}
+
+// Among the circles that pass the filter, the one nearest to d; a later circle wins only when
+// strictly nearer. 0 when none passes.
+template<class Filter>
+int NearestCircle(const WheelDesign &design, float d, Filter &&passes)
+{
+    int best = 0;
+    float bestDistance = 0;
+    for (int i = 1; i <= CirclesInUse(design); ++i) {
+        const float difference = d - CirclePixelRadius(design, i);
+        if (!passes(difference))
+            continue;
+        if (best == 0 || std::abs(difference) < bestDistance) {
+            best = i;
+            bestDistance = std::abs(difference);
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+float DistanceFromCentre(float x, float y)
+{
+    return static_cast<float>(std::hypot(static_cast<double>(x), static_cast<double>(y)));
+}
+
+float CirclePixelRadius(const WheelDesign &design, int n)
+{
+    return static_cast<float>(design.WheelRadius) * design.CircleRadius(n);
+}
+
+RingPick PickRing(const WheelDesign &design, float d)
+{
+    RingPick pick;
+    pick.nearest = NearestCircle(design, d, [](float) { return true; });
+    if (pick.nearest == 0)
+        return pick;
+    const int side = SignOf(d - CirclePixelRadius(design, pick.nearest));
+    pick.opposite =
+        NearestCircle(design, d, [side](float difference) { return SignOf(difference) != side; });
+    if (pick.opposite == 0)
+        pick.opposite = pick.nearest == 1 ? 2 : CirclesInUse(design) - 1;
+    return pick;
+}

@@ -1,0 +1,23 @@
+// Turns a point on the preview into circles of the design: the circle nearest to it and the
+// circle on its other side, which together name the ring the point lies in.
+#pragma once
+
+struct WheelDesign;
+
+struct RingPick
+{
+    int nearest = 0;  // the circle nearest to the point (ties to the lower number)
+    int opposite = 0; // the nearest circle on the point's other side
+};
+
+// The distance of a preview point (pixels, origin at the wheel's centre) from the centre.
+float DistanceFromCentre(float x, float y);
+
+// Circle n's radius in preview pixels: WheelRadius times its radius ratio.
+float CirclePixelRadius(const WheelDesign &design, int n);
+
+// The ring at distance d from the centre. A point outside the outermost or inside the innermost
+// circle, with no circle on its other side, takes circle 2 beside circle 1 and otherwise the
+// next-to-last circle. A point exactly on a circle takes the nearest other circle on either
+// side. Both are 0 for a design without circles.
+RingPick PickRing(const WheelDesign &design, float d);
