@@ -1,19 +1,23 @@
 #include "app/Wheel.h"
 
 #include "app/PreviewBox.h"
-#include "host/HostEnvironment.h"
+#include "app/PropertyEditorPanel.h"
 #include "design/DefaultDesign.h"
 #include "design/RunTimeError.h"
 #include "design/ShowMessage.h"
 #include "design/UserDialogs.h"
+#include "files/CompactPath.h"
 #include "files/FileExists.h"
 #include "files/LoadDesign.h"
+#include "host/HostEnvironment.h"
 #include "render/DrawWheel.h"
 #include "render/GlyphFaces.h"
 #include "render/MarkCharacters.h"
+#include "render/SurfaceRoutines.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QResizeEvent>
 
 #include <string_view>
@@ -47,6 +51,7 @@ Wheel::Wheel(UserDialogs &dialogs, HostEnvironment &environment, QWidget *parent
     , m_lblDesc(nullptr)
     , m_frmProps(nullptr)
 {
+    CreateMenus();
     setWindowTitle(QStringLiteral("Gyrelle"));
     auto *client = new QWidget(this);
     setCentralWidget(client);
@@ -66,13 +71,32 @@ Wheel::Wheel(UserDialogs &dialogs, HostEnvironment &environment, QWidget *parent
     m_lblDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblDesc->setTextFormat(Qt::PlainText);
 
-    m_frmProps = new QWidget(client);
-    m_frmProps->setObjectName(QStringLiteral("frmProps"));
-    m_frmProps->setGeometry(435, PreviewMargin, 196, 427);
+    m_frmProps = new PropertyEditorPanel(m_document, m_dialogs, client);
+    m_frmProps->move(435, PreviewMargin);
+    connect(m_frmProps, &PropertyEditorPanel::circleMarked, this, &Wheel::MarkCircle);
+    connect(m_frmProps, &PropertyEditorPanel::drawWheelRequested, this, &Wheel::DrawPreview);
 
-    MakeDefaultDesign(m_currentDesign);
-    m_savedDesign = m_currentDesign;
-    resize(DesignClientSize);
+    MakeDefaultDesign(m_document.CurrentDesign);
+    m_document.SavedDesign = m_document.CurrentDesign;
+    ResizeClient(DesignClientSize);
+}
+
+void Wheel::ResizeClient(QSize client)
+{
+    resize(client + QSize(0, menuBar()->sizeHint().height()));
+}
+
+void Wheel::CreateMenus()
+{
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    m_mnuSetAllColors = edit->addAction(QStringLiteral("Set All Lines &Colors..."));
+    m_mnuSetAllColors->setObjectName(QStringLiteral("mnuSetAllColors"));
+    connect(m_mnuSetAllColors, &QAction::triggered, this, [this] { Editor().SetAllLinesColors(); });
+}
+
+PropertyEditor &Wheel::Editor()
+{
+    return m_frmProps->Editor();
 }
 
 Wheel::~Wheel() = default;
@@ -82,11 +106,13 @@ void Wheel::LoadStartDesign(const QString &commandLine)
     if (FileExists(commandLine)) {
         // The path is kept as given: on a file system that tells cases apart another case
         // would name another file.
-        m_currentFileName = commandLine;
-        const QString error = LoadDesignForEditing(commandLine, m_currentDesign, m_dialogs);
+        m_document.CurrentFileName = commandLine;
+        const QString error =
+            LoadDesignForEditing(commandLine, m_document.CurrentDesign, m_dialogs);
         if (error.isEmpty()) {
-            m_savedDesign = m_currentDesign;
+            m_document.SavedDesign = m_document.CurrentDesign;
             DrawPreview();
+            FinishLoad();
             return;
         }
         ShowMessage(m_dialogs,
@@ -96,26 +122,59 @@ void Wheel::LoadStartDesign(const QString &commandLine)
                         ReasonOf(error, commandLine),
                     MessageFlags::Ok | MessageFlags::IconError,
                     QStringLiteral("Open Error"));
-        m_currentFileName.clear();
+        m_document.CurrentFileName.clear();
     }
     StartNewDesign();
+    FinishLoad();
 }
 
 void Wheel::StartNewDesign()
 {
-    MakeDefaultDesign(m_currentDesign);
-    m_savedDesign = m_currentDesign;
+    MakeDefaultDesign(m_document.CurrentDesign);
+    m_document.SavedDesign = m_document.CurrentDesign;
     DrawPreview();
+}
+
+// The end of the load: from here on the object list and the grid act on their events.
+void Wheel::FinishLoad()
+{
+    UpdateCaption();
+    Editor().EventsEnabled = true;
+    Editor().RefreshObjectList(false);
+}
+
+void Wheel::UpdateCaption()
+{
+    const QString name = m_document.CurrentFileName.trimmed().isEmpty()
+                             ? QStringLiteral("New Wheel")
+                             : CompactPath(m_document.CurrentFileName);
+    setWindowTitle(QStringLiteral("Gyrelle - ") + name);
+    m_frmProps->UpdateCounts(m_document.CurrentDesign);
+}
+
+void Wheel::MarkCircle(int circle)
+{
+    m_selectedCircle = circle;
+    const WheelDesign &design = m_document.CurrentDesign;
+    if (!OneBasedArray<Real, MaxCircles>::contains(circle))
+        return;
+    float r = design.WheelRadius * design.CircleRadius(circle);
+    try {
+        DrawCircleMarker(m_preview->surface(), r, design.WheelRadius);
+    } catch (const RunTimeError &) {
+        // A radius the surface cannot draw: no marker.
+    }
+    m_preview->update();
 }
 
 void Wheel::DrawPreview()
 {
     try {
-        DrawWheel(m_currentDesign, m_preview->surface(), m_environment.colors, &m_dialogs);
+        DrawWheel(m_document.CurrentDesign, m_preview->surface(), m_environment.colors, &m_dialogs);
     } catch (const RunTimeError &) {
         // A preview too large for the wheel's 16-bit radius: the picture stays cleared.
     }
-    m_lblDesc->setText(DescriptionText(m_currentDesign));
+    m_lblDesc->setText(DescriptionText(m_document.CurrentDesign));
     m_preview->update();
 }
 

@@ -3,12 +3,15 @@
 // line, or the new design; every resize lays the window out again and redraws the preview.
 #pragma once
 
-#include "design/WheelDesign.h"
+#include "design/DesignDocument.h"
 
 #include <QMainWindow>
 #include <QRect>
 
 class PreviewBox;
+class PropertyEditor;
+class PropertyEditorPanel;
+class QAction;
 class QLabel;
 class UserDialogs;
 struct HostEnvironment;
@@ -36,15 +39,27 @@ public:
     // reading it is reported, and the new design shown instead); otherwise starts a new design.
     void LoadStartDesign(const QString &commandLine);
 
+    // Sizes the window so that its client area below the menu bar has this size.
+    void ResizeClient(QSize client);
+
     // Draws CurrentDesign on the preview and shows its description.
     void DrawPreview();
 
-    const WheelDesign &CurrentDesign() const { return m_currentDesign; }
-    const WheelDesign &SavedDesign() const { return m_savedDesign; }
-    const QString &CurrentFileName() const { return m_currentFileName; }
+    // The window caption ("Gyrelle - " and the file's short path, or "New Wheel") and the counts.
+    void UpdateCaption();
+
+    // The circle marker on the preview at circle n's radius; n becomes the selected circle.
+    void MarkCircle(int circle);
+
+    const WheelDesign &CurrentDesign() const { return m_document.CurrentDesign; }
+    const WheelDesign &SavedDesign() const { return m_document.SavedDesign; }
+    const QString &CurrentFileName() const { return m_document.CurrentFileName; }
+    int SelectedCircle() const { return m_selectedCircle; }
     PreviewBox &Preview() { return *m_preview; }
     QLabel &lblDesc() { return *m_lblDesc; }
-    QWidget &frmProps() { return *m_frmProps; }
+    PropertyEditorPanel &frmProps() { return *m_frmProps; }
+    PropertyEditor &Editor();
+    QAction &mnuSetAllColors() { return *m_mnuSetAllColors; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -53,15 +68,17 @@ protected:
 
 private:
     void StartNewDesign();
+    void FinishLoad();
+    void CreateMenus();
     void KeepMinimumOuterSize();
     void LayOut();
 
     UserDialogs &m_dialogs;
     HostEnvironment &m_environment;
-    WheelDesign m_currentDesign;
-    WheelDesign m_savedDesign;
-    QString m_currentFileName;
+    DesignDocument m_document;
+    int m_selectedCircle = 0;
     PreviewBox *m_preview;
     QLabel *m_lblDesc;
-    QWidget *m_frmProps;
+    PropertyEditorPanel *m_frmProps;
+    QAction *m_mnuSetAllColors = nullptr;
 };

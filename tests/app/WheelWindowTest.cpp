@@ -1,9 +1,10 @@
 #include "app/PreviewBox.h"
+#include "app/PropertyEditorPanel.h"
 #include "app/QtUserDialogs.h"
 #include "app/Wheel.h"
-#include "host/HostEnvironment.h"
 #include "design/DefaultDesign.h"
 #include "design/DesignFile.h"
+#include "host/HostEnvironment.h"
 
 #include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
@@ -27,7 +28,7 @@ protected:
     // Shows the window with the given client size and waits until it is laid out.
     void showAt(QSize size)
     {
-        window.resize(size);
+        window.ResizeClient(size);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
@@ -54,7 +55,7 @@ TEST_F(WheelWindowTest, LaysOutThePreviewAndTheEditorColumn)
                               {{1200, 500}, {993, 490}, 240}};
     showAt(cases[0].client);
     for (const Case &c : cases) {
-        window.resize(c.client);
+        window.ResizeClient(c.client);
         QCoreApplication::processEvents();
         const QRect preview = window.Preview().geometry();
         EXPECT_EQ(preview.topLeft(), QPoint(3, 3));

@@ -1,0 +1,198 @@
+#include "app/PropertyEditorPanel.h"
+
+#include "app/PropertyListBox.h"
+#include "design/WheelDesign.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <array>
+
+namespace {
+
+// The grid's face: a plain sans-serif user-interface face of 8.25 points.
+QFont GridFont()
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+PropertyGrid::Colors GridColors()
+{
+    const QPalette palette = QApplication::palette();
+    return {palette.color(QPalette::Base),
+            palette.color(QPalette::Text),
+            palette.color(QPalette::Highlight),
+            palette.color(QPalette::HighlightedText)};
+}
+
+constexpr std::array<const char *, 5> WheelTypeNames = {
+    "Single Wheel", "Bi-Wheel", "Tri-Wheel", "Quadri-Wheel", "Quinqui-Wheel"};
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+PropertyEditorPanel::PropertyEditorPanel(DesignDocument &document,
+                                         UserDialogs &dialogs,
+                                         QWidget *parent)
+    : QWidget(parent)
+    , m_grid(PropertyListRect.size(), GridFont(), GridColors())
+    , m_editor(document, dialogs, *this, m_grid)
+{
+    setObjectName(QStringLiteral("frmProps"));
+    resize(FrameSize);
+    CreateLabels();
+
+    m_cmbObjects = new QComboBox(this);
+    m_cmbObjects->setObjectName(QStringLiteral("cmbObjects"));
+    m_cmbObjects->setGeometry(3, 48, 188, 21);
+    m_cmbObjects->setMaxVisibleItems(30);
+    m_cmbObjects->installEventFilter(this);
+    connect(m_cmbObjects, &QComboBox::activated, this, [this](int position) {
+        m_editor.ObjectChosen(position);
+    });
+
+    m_btnMore = new QPushButton(QStringLiteral(" >"), this);
+    m_btnMore->setObjectName(QStringLiteral("btnMore"));
+    m_btnMore->setGeometry(3, 73, 25, 20);
+    QFont bold = m_btnMore->font();
+    bold.setPointSizeF(9.75);
+    bold.setBold(true);
+    m_btnMore->setFont(bold);
+    m_btnMore->setEnabled(false);
+    connect(m_btnMore, &QPushButton::clicked, this, [this] { m_editor.ColorButtonClicked(); });
+
+    m_cmbProperty = new QComboBox(this);
+    m_cmbProperty->setObjectName(QStringLiteral("cmbProperty"));
+    m_cmbProperty->setGeometry(27, 73, 164, 21);
+    m_cmbProperty->setEditable(true);
+    m_cmbProperty->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbProperty->setCompleter(nullptr);
+    m_cmbProperty->setMaxVisibleItems(20);
+    m_cmbProperty->lineEdit()->installEventFilter(this);
+    connect(m_cmbProperty, &QComboBox::activated, this, [this](int position) {
+        m_editor.ValueComboClicked(position, m_cmbProperty->itemText(position));
+    });
+
+    m_propertyList = new PropertyListBox(m_grid, this);
+    m_propertyList->setObjectName(QStringLiteral("PropertyList"));
+    m_propertyList->setGeometry(PropertyListRect);
+    m_propertyList->pressed = [this](double y) { m_editor.GridMouseDown(y); };
+}
+
+PropertyEditorPanel::~PropertyEditorPanel()
+{
+    m_cmbProperty->lineEdit()->removeEventFilter(this);
+}
+
+void PropertyEditorPanel::CreateLabels()
+{
+    MakeLabel(this, "Label3", QStringLiteral("Circles:"), {5, 3, 45, 15});
+    m_lblCircles = MakeLabel(this, "lblCircles", QString(), {57, 3, 19, 15});
+    MakeLabel(this, "Label1", QStringLiteral("Charts:"), {89, 3, 45, 15});
+    m_lblCharts = MakeLabel(this, "lblCharts", QString(), {138, 3, 21, 15});
+    m_lblWheelType =
+        MakeLabel(this, "lblWheelType", QStringLiteral("Single Wheel"), {40, 24, 98, 18});
+}
+
+void PropertyEditorPanel::UpdateCounts(const WheelDesign &design)
+{
+    m_lblCircles->setText(QString::number(design.NumCircles));
+    m_lblCharts->setText(QString::number(design.NumCharts));
+    if (design.NumCharts >= 1 && design.NumCharts <= static_cast<int>(WheelTypeNames.size()))
+        m_lblWheelType->setText(QLatin1String(WheelTypeNames[design.NumCharts - 1]));
+}
+
+void PropertyEditorPanel::ShowObjectList(const QList<ObjectListEntry> &entries, int selected)
+{
+    const QSignalBlocker blocker(m_cmbObjects);
+    if (entries != m_shownEntries) {
+        m_cmbObjects->clear();
+        for (const ObjectListEntry &entry : entries)
+            m_cmbObjects->addItem(entry.text, entry.code);
+        m_shownEntries = entries;
+    }
+    m_cmbObjects->setCurrentIndex(selected);
+}
+
+void PropertyEditorPanel::SelectObjectListPosition(int position)
+{
+    const QSignalBlocker blocker(m_cmbObjects);
+    m_cmbObjects->setCurrentIndex(position);
+}
+
+void PropertyEditorPanel::ShowValueCombo(const ValueComboFill &fill)
+{
+    const QSignalBlocker blocker(m_cmbProperty);
+    m_cmbProperty->clear();
+    m_cmbProperty->addItems(fill.items);
+    m_cmbProperty->setCurrentIndex(fill.selected);
+    if (fill.selected < 0)
+        m_cmbProperty->setEditText(fill.text);
+    m_btnMore->setEnabled(fill.colorButton);
+}
+
+void PropertyEditorPanel::SetValueComboText(const QString &text)
+{
+    m_cmbProperty->setEditText(text);
+}
+
+void PropertyEditorPanel::FocusValueCombo()
+{
+    m_cmbProperty->setFocus(Qt::OtherFocusReason);
+}
+
+void PropertyEditorPanel::ShowGridPicture()
+{
+    m_propertyList->update();
+}
+
+void PropertyEditorPanel::MarkCircle(int circle)
+{
+    emit circleMarked(circle);
+}
+
+void PropertyEditorPanel::DrawWheel()
+{
+    emit drawWheelRequested();
+}
+
+bool PropertyEditorPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_cmbObjects && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        emit deleteKeyInObjectList(m_editor.SelectedObjectCode());
+        return true;
+    }
+    if (watched == m_cmbProperty->lineEdit()) {
+        if (event->type() == QEvent::KeyPress)
+            return ValueComboKey(static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            SetValueComboText(m_editor.ValueComboLostFocus(m_cmbProperty->currentText()));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Enter picks the item the text names, or applies typed text; other keys type as usual.
+bool PropertyEditorPanel::ValueComboKey(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    SetValueComboText(m_editor.ValueComboEnter(m_cmbProperty->currentText()));
+    return true;
+}

@@ -1,0 +1,50 @@
+// The property grid's picture: the rows of the page on show drawn by the program, names on the
+// left and values on the right, one text line a row, the selected row in the highlight colours.
+// The picture persists, so a repaint shows it again without drawing the rows.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+class PropertyRows;
+
+class PropertyGrid
+{
+public:
+    struct Colors
+    {
+        QColor back;          // the grid's back colour
+        QColor text;          // names and values
+        QColor highlight;     // the selected row's background
+        QColor highlightText; // the selected row's text
+    };
+
+    static constexpr QRgb GridLineColor = 0xFFC0C0C0; // light grey
+
+    PropertyGrid(QSize size, const QFont &font, const Colors &colors);
+
+    // Clears the picture, sizes the name column for the longest name plus two blanks, draws every
+    // row and selects row 1.
+    void ShowPropertyPage(const PropertyRows &rows);
+
+    // Draws one row, selected or not.
+    void DrawPropertyRow(const PropertyRows &rows, int row, bool selected);
+
+    // The row under a y position of the picture (1-based; may lie below the last row).
+    int RowAt(double y) const;
+
+    const QImage &Picture() const { return m_picture; }
+    int RowHeight() const { return m_rowHeight; }
+    int SelectedRow = 0;
+    double NameColumnWidth = 0;
+
+private:
+    void DrawValue(QPainter &painter, const PropertyRows &rows, int row, int top);
+
+    QImage m_picture;
+    QFont m_font;
+    Colors m_colors;
+    int m_rowHeight;
+    int m_blankWidth;
+};
