@@ -126,7 +126,9 @@ QString ReadDesignFile(const QString &path, WheelDesign &design)
 QString WriteDesignFile(const QString &path, const WheelDesign &design)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a failed write (a full disk) is seen by commit(), which then keeps the
+    // old file; a buffered write fails only in commit's own flush, which commit does not check.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fileError(path, QStringLiteral("cannot be written (%1)").arg(file.errorString()));
     const QByteArray bytes = EncodeDesignBytes(design);
     if (file.write(bytes) != bytes.size() || !file.commit())
