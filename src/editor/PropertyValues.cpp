@@ -219,7 +219,9 @@ bool ApplyRowValue(PropertyRow &row, int position, QString &text)
         break;
     case PropertyRowKind::RowIntegerRange:
     case PropertyRowKind::RowReal:
-        row.Value = ClampToRowLimits(NumericValueOfText(text), row.Min, row.Max);
+        // Held as the single-precision real the field stores, so that typing the value a row
+        // already shows is no change.
+        row.Value = ToSingle(ClampToRowLimits(NumericValueOfText(text), row.Min, row.Max));
         text = GeneralNumberText(row.Value);
         break;
     case PropertyRowKind::RowLineStyle:
