@@ -5,6 +5,7 @@
 #include "structure/CircleReferences.h"
 #include "structure/StructureLimits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -79,7 +80,8 @@ int AddCircleAt(WheelDesign &design, float d)
     // The table holds 20 circles; a full one (or a count no design can have) takes no more.
     if (design.NumCircles < 1 || design.NumCircles >= MaxCircles)
         return 0;
-    const Real ratio = RoundToThousandths(AddedRatio(design, d));
+    // Rounding may carry a ratio just below 1 up to 1; the new circle still stays inside circle 1.
+    const Real ratio = std::min(RoundToThousandths(AddedRatio(design, d)), LargestAddedRatio);
     const int p = InsertionPoint(design, ratio);
     for (int e = design.NumCircles; e >= p; --e)
         CopyCircle(design, e, e + 1);

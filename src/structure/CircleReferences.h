@@ -34,13 +34,14 @@ auto &CircleOnSide(Ring &ring, CircleSide side)
     return side == CircleSide::Inner ? ring.InnerCircle : ring.OuterCircle;
 }
 
-// Calls visit(reference) for every circle reference on one side, charts 1..NumCharts and slots
-// 1..2, then the aspect lines' circle on that side. Chart slots above NumCharts are left alone.
+// Calls visit(reference) for every circle reference on one side, charts 1..5 and slots 1..2,
+// then the aspect lines' circle on that side. The chart slots above NumCharts are walked too:
+// a chart added later takes up the rings its slot still holds, and they must still name the
+// circles they were placed on.
 template<DesignRecord Design, class Visit>
 void ForEachCircleReferenceOnSide(Design &design, CircleSide side, Visit &&visit)
 {
-    const int charts = ChartsInUse(design);
-    for (int chart = 1; chart <= charts; ++chart) {
+    for (int chart = 1; chart <= MaxCharts; ++chart) {
         for (int slot = 1; slot <= SlotsPerChart; ++slot) {
             visit(CircleOnSide(design.HouseLines(chart, slot), side));
             visit(CircleOnSide(design.CuspAnnotation(chart, slot), side));
