@@ -1,6 +1,8 @@
 #include "app/Desc.h"
 
 #include <QDialogButtonBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,22 +11,25 @@
 Desc::Desc(const QString &description, QWidget *parent)
     : QDialog(parent)
     , m_text1(new QLineEdit(this))
+    , m_okButton(nullptr)
+    , m_cancelButton(nullptr)
 {
     setWindowTitle(QStringLiteral("Wheel Description"));
     auto *label = new QLabel(QStringLiteral("Enter Description of Wheel"), this);
     label->setObjectName(QStringLiteral("Label1"));
+    label->setBuddy(m_text1);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setMaxLength(MaxLength);
     m_text1->setText(description.trimmed());
     m_text1->selectAll();
+    m_text1->installEventFilter(this);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setDefault(true);
-    QPushButton *cancel =
-        buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
+    m_okButton = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    m_okButton->setObjectName(QStringLiteral("OKButton"));
+    m_okButton->setDefault(true);
+    m_cancelButton = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -37,4 +42,29 @@ Desc::Desc(const QString &description, QWidget *parent)
 QString Desc::text() const
 {
     return m_text1->text().trimmed();
+}
+
+bool Desc::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_text1)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        m_text1->selectAll();
+        m_selectOnRelease = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+    } else if (event->type() == QEvent::MouseButtonRelease && m_selectOnRelease) {
+        m_selectOnRelease = false;
+        m_text1->selectAll();
+    } else if (event->type() == QEvent::FocusOut) {
+        m_selectOnRelease = false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Desc::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        emit helpRequested();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

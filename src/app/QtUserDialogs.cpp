@@ -1,6 +1,8 @@
 #include "app/QtUserDialogs.h"
 
 #include "app/Desc.h"
+#include "files/HelpFile.h"
+#include "host/HostLocations.h"
 #include "render/DrawingSurface.h"
 
 #include <QApplication>
@@ -171,6 +173,11 @@ std::optional<QString> QtUserDialogs::chooseSaveFile(const FileDialogSettings &s
 std::optional<QString> QtUserDialogs::editDescription(const QString &text)
 {
     Desc dialog(text, m_parent);
+    QObject::connect(&dialog, &Desc::helpRequested, [this] {
+        const HostLocations locations = HostLocations::FromSystem();
+        if (const auto helpFile = FindHelpFile(locations.programFolder, locations.settingsFolder))
+            showHelp(*helpFile, DescriptionHelpContext);
+    });
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.text();
@@ -178,6 +185,8 @@ std::optional<QString> QtUserDialogs::editDescription(const QString &text)
 
 void QtUserDialogs::showHelp(const QString &helpFile, quint32)
 {
+    if (helpFile.isEmpty())
+        return;
     // The desktop's viewer opens the file; it has no way to be told a topic.
     QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
 }

@@ -1,0 +1,18 @@
+// The About message: the program's title, version and legal notice, as the window shows them
+// through ShowMessage.
+#pragma once
+
+#include <QString>
+
+struct AboutMessage
+{
+    QString text;
+    QString title;
+    int flags = 0; // MessageFlags: OK with the information icon
+};
+
+inline constexpr char ProgramTitle[] = "Gyrelle";
+
+// "About Gyrelle"; the title, the version as major.minor.revision and the legal notice, with a
+// blank line between each.
+AboutMessage MakeAboutMessage();
