@@ -83,6 +83,9 @@ PropertyEditorPanel::PropertyEditorPanel(DesignDocument &document,
     m_cmbProperty->setInsertPolicy(QComboBox::NoInsert);
     m_cmbProperty->setCompleter(nullptr);
     m_cmbProperty->setMaxVisibleItems(20);
+    // The combo is the focus proxy of its line edit: keys and focus changes reach the combo, and
+    // reach the line edit only when sent to it directly.
+    m_cmbProperty->installEventFilter(this);
     m_cmbProperty->lineEdit()->installEventFilter(this);
     connect(m_cmbProperty, &QComboBox::activated, this, [this](int position) {
         m_editor.ValueComboClicked(position, m_cmbProperty->itemText(position));
@@ -96,6 +99,7 @@ PropertyEditorPanel::PropertyEditorPanel(DesignDocument &document,
 
 PropertyEditorPanel::~PropertyEditorPanel()
 {
+    m_cmbProperty->removeEventFilter(this);
     m_cmbProperty->lineEdit()->removeEventFilter(this);
 }
 
@@ -178,7 +182,7 @@ bool PropertyEditorPanel::eventFilter(QObject *watched, QEvent *event)
         emit deleteKeyInObjectList(m_editor.SelectedObjectCode());
         return true;
     }
-    if (watched == m_cmbProperty->lineEdit()) {
+    if (watched == m_cmbProperty || watched == m_cmbProperty->lineEdit()) {
         if (event->type() == QEvent::KeyPress)
             return ValueComboKey(static_cast<QKeyEvent *>(event));
         if (event->type() == QEvent::FocusOut &&

@@ -28,6 +28,7 @@ public:
     ~PropertyEditorPanel() override;
 
     PropertyEditor &Editor() { return m_editor; }
+    const PropertyGrid &Grid() const { return m_grid; }
 
     // The counts and the wheel type of the design.
     void UpdateCounts(const WheelDesign &design);
