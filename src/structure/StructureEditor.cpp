@@ -262,7 +262,8 @@ bool StructureEditor::IsDraggable(int n) const
 }
 
 // The dragged circle stays at least a pixel inside the next circle outwards and a pixel outside
-// the next circle inwards; the innermost circle has no inner limit.
+// the next circle inwards; the innermost circle has no inner limit. Between neighbours closer
+// than two pixels there is no such room: the circle goes midway, still between them.
 float StructureEditor::ClampedDragRadius(int n, float d) const
 {
     const float outer = CirclePixelRadius(m_design, n - 1);
@@ -271,6 +272,8 @@ float StructureEditor::ClampedDragRadius(int n, float d) const
         d = outer - 1;
     if (d <= inner)
         d = inner + 1;
+    if (d > outer)
+        d = (outer + inner) / 2;
     return d;
 }
 

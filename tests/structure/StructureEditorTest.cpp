@@ -374,6 +374,20 @@ TEST_F(StructureEditorTest, TheRubberBandStaysBetweenTheNeighbours)
     EXPECT_EQ(FirstDifference(design, DefaultWheel()), "") << "a drag draws the overlay only";
 }
 
+// Three circles at one radius (as adding at an equal radius makes them): the middle one has no
+// pixel of room either side and stays between its neighbours instead of passing the outer one.
+TEST_F(StructureEditorTest, ACircleWithoutRoomStaysBetweenItsNeighbours)
+{
+    design = WheelOf({1.0f, 0.8f, 0.8f, 0.8f, 0.2f}, {{5, 4}});
+    editor.SetSelectedCircle(3);
+    editor.PreviewLeftDrag(1, 0);
+    EXPECT_EQ(view.markerRadii, std::vector<float>{R(2)});
+
+    editor.PreviewLeftRelease(1, 0);
+    EXPECT_EQ(design.CircleRadius(3), 0.8f);
+    EXPECT_EQ(design.CircleRadius(2), 0.8f);
+}
+
 TEST_F(StructureEditorTest, TheReleaseCommitsTheClampedRadius)
 {
     const struct
