@@ -9,24 +9,11 @@
 #include "render/DrawWheel.h"
 #include "render/DrawingSurface.h"
 
-#include <QGuiApplication>
+#include "BenchApplication.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Text needs a running application for its fonts; one for the whole benchmark program.
-void EnsureGuiApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "gyrelle_bench";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-}
 
 // Sign colours by element and distinct point colours, as the host's colour files give them.
 HostColorTables HostColours()

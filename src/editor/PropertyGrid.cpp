@@ -34,6 +34,7 @@ PropertyGrid::PropertyGrid(QSize size, const QFont &font, const Colors &colors)
     const QFontMetrics metrics(m_font);
     m_rowHeight = std::max(1, metrics.height()); // the text height of "X": one line
     m_blankWidth = metrics.horizontalAdvance(QLatin1Char(' '));
+    m_ascent = metrics.ascent();
     m_picture.fill(m_colors.back);
 }
 
@@ -46,24 +47,29 @@ void PropertyGrid::ShowPropertyPage(const PropertyRows &rows)
     for (int r = 1; r <= rows.PropertyRowCount(); ++r)
         NameColumnWidth =
             std::max(NameColumnWidth, metrics.horizontalAdvance(rows(r).Name) + twoBlanks);
+    QPainter painter(&m_picture);
+    painter.setFont(m_font);
     for (int r = 1; r <= rows.PropertyRowCount(); ++r)
-        DrawPropertyRow(rows, r, false);
+        DrawRow(painter, rows, r, r == 1);
     SelectedRow = 1;
-    if (rows.PropertyRowCount() >= 1)
-        DrawPropertyRow(rows, 1, true);
 }
 
 void PropertyGrid::DrawPropertyRow(const PropertyRows &rows, int row, bool selected)
 {
+    QPainter painter(&m_picture);
+    painter.setFont(m_font);
+    DrawRow(painter, rows, row, selected);
+}
+
+void PropertyGrid::DrawRow(QPainter &painter, const PropertyRows &rows, int row, bool selected)
+{
     const int h = m_rowHeight;
     const int top = (row - 1) * h;
     const int width = m_picture.width();
-    QPainter painter(&m_picture);
-    painter.setFont(m_font);
     painter.fillRect(QRect(0, top + 1, width, h), selected ? m_colors.highlight : m_colors.back);
 
     painter.setPen(selected ? m_colors.highlightText : m_colors.text);
-    const int baseline = top + QFontMetrics(m_font).ascent();
+    const int baseline = top + m_ascent;
     painter.drawText(0, baseline, rows(row).Name + QLatin1Char(' '));
     DrawValue(painter, rows, row, top);
 
@@ -101,7 +107,7 @@ void PropertyGrid::DrawValue(QPainter &painter, const PropertyRows &rows, int ro
         return;
     }
     default:
-        painter.drawText(QPointF(NameColumnWidth, top + QFontMetrics(m_font).ascent()),
+        painter.drawText(QPointF(NameColumnWidth, top + m_ascent),
                          PropertyValueText(value) + QLatin1Char(' '));
     }
 }

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QImage>
 
+class QPainter;
+
 class PropertyRows;
 
 class PropertyGrid
@@ -40,6 +42,7 @@ public:
     double NameColumnWidth = 0;
 
 private:
+    void DrawRow(QPainter &painter, const PropertyRows &rows, int row, bool selected);
     void DrawValue(QPainter &painter, const PropertyRows &rows, int row, int top);
 
     QImage m_picture;
@@ -47,4 +50,5 @@ private:
     Colors m_colors;
     int m_rowHeight;
     int m_blankWidth;
+    int m_ascent;
 };
