@@ -1,6 +1,21 @@
 #include "app/PreviewBox.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// The keys the preview acts on, by the key codes its handlers know them by.
+constexpr std::array<std::pair<int, int>, 2> KeyCodes = {{
+    {Qt::Key_Escape, 27},
+    {Qt::Key_Delete, 46},
+}};
+
+} // namespace
 
 PreviewBox::PreviewBox(QWidget *parent)
     : QFrame(parent)
@@ -8,6 +23,42 @@ PreviewBox::PreviewBox(QWidget *parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+QPointF PreviewBox::SurfacePoint(QPointF widgetPoint) const
+{
+    const QPointF interior = widgetPoint - contentsRect().topLeft();
+    return {interior.x() + m_surface.ScaleLeft, interior.y() + m_surface.ScaleTop};
+}
+
+void PreviewBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit leftPressed(SurfacePoint(event->position()));
+}
+
+void PreviewBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        emit leftDragged(SurfacePoint(event->position()));
+}
+
+void PreviewBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit leftReleased(SurfacePoint(event->position()));
+}
+
+void PreviewBox::keyPressEvent(QKeyEvent *event)
+{
+    for (const auto &[key, code] : KeyCodes) {
+        if (event->key() == key) {
+            emit keyPressed(code);
+            return;
+        }
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void PreviewBox::fitSurface()

@@ -16,12 +16,27 @@ public:
 
     DrawingSurface &surface() { return m_surface; }
 
+    // A point of the widget in surface coordinates (pixels from the wheel's centre, y down).
+    QPointF SurfacePoint(QPointF widgetPoint) const;
+
     // Gives the surface the interior's size with the origin at its centre; the picture is
     // cleared and must be drawn again.
     void fitSurface();
 
+signals:
+    // The left button pressed, moved while held, and released, in surface coordinates.
+    void leftPressed(QPointF point);
+    void leftDragged(QPointF point);
+    void leftReleased(QPointF point);
+    // A key pressed while the preview has the focus, as its key code (27 Escape, 46 Delete).
+    void keyPressed(int keyCode);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     DrawingSurface m_surface;

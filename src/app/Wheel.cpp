@@ -1,44 +1,91 @@
 #include "app/Wheel.h"
 
+#include "app/About.h"
+#include "app/DescriptionText.h"
 #include "app/PreviewBox.h"
 #include "app/PropertyEditorPanel.h"
 #include "design/DefaultDesign.h"
 #include "design/RunTimeError.h"
 #include "design/ShowMessage.h"
 #include "design/UserDialogs.h"
+#include "editor/ObjectCode.h"
 #include "files/CompactPath.h"
-#include "files/FileExists.h"
-#include "files/LoadDesign.h"
+#include "files/HelpFile.h"
 #include "host/HostEnvironment.h"
 #include "render/DrawWheel.h"
 #include "render/GlyphFaces.h"
-#include "render/MarkCharacters.h"
+#include "render/SampleChart.h"
 #include "render/SurfaceRoutines.h"
+#include "render/WheelRenderContext.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QResizeEvent>
-
-#include <string_view>
 
 namespace {
 
-// The description as the label shows it: a label's text ends at a zero byte (older files pad
-// the field with zeros), and the blanks that pad the field are not shown.
-QString DescriptionText(const WheelDesign &design)
+// The menu bar as data: each item with its menu, name, caption, shortcut and action. An item
+// without a caption is a separator.
+struct MenuItemEntry
 {
-    std::string_view bytes = design.Description.view();
-    bytes = bytes.substr(0, bytes.find('\0'));
-    bytes = bytes.substr(0, bytes.find_last_not_of(' ') + 1);
-    return DecodeGlyphText(bytes, GlyphEncoding::Windows1252);
-}
+    const char *menu;
+    const char *name;
+    const char *caption;
+    QKeySequence::StandardKey shortcut;
+    void (*action)(Wheel &);
+};
 
-// The reason of an opening error, without the path it starts with (the message names it).
-QString ReasonOf(const QString &error, const QString &path)
+using Key = QKeySequence::StandardKey;
+
+constexpr MenuItemEntry MenuItems[] = {
+    {"&File", "mnuFileNew", "&New", Key::New, [](Wheel &w) { w.Files().FileNew(); }},
+    {"&File", "mnuFileOpen", "&Open...", Key::Open, [](Wheel &w) { w.Files().FileOpen(); }},
+    {"&File", "mnuFileSave", "&Save", Key::Save, [](Wheel &w) { w.Files().FileSave(); }},
+    {"&File",
+     "mnuFileSaveAs",
+     "Save &As...",
+     Key::SaveAs,
+     [](Wheel &w) { w.Files().FileSaveAs(); }},
+    {"&File", nullptr, nullptr, Key::UnknownKey, nullptr},
+    {"&File", "mnuExit", "E&xit", Key::Quit, [](Wheel &w) { w.close(); }},
+    {"&Edit", "mnuEditDesc", "&Wheel Description...", Key::UnknownKey, nullptr},
+    {"&Edit", nullptr, nullptr, Key::UnknownKey, nullptr},
+    {"&Edit",
+     "mnuNewCircle",
+     "&Add Circle...",
+     Key::UnknownKey,
+     [](Wheel &w) { w.Structure().mnuNewCircle(); }},
+    {"&Edit",
+     "mnuDelCircle",
+     "&Delete Circle...",
+     Key::UnknownKey,
+     [](Wheel &w) { w.Structure().mnuDelCircle(); }},
+    {"&Edit", nullptr, nullptr, Key::UnknownKey, nullptr},
+    {"&Edit",
+     "mnuAddChart",
+     "A&dd Chart...",
+     Key::UnknownKey,
+     [](Wheel &w) { w.Structure().mnuAddChart(); }},
+    {"&Edit",
+     "mnuDelChart",
+     "D&elete Chart...",
+     Key::UnknownKey,
+     [](Wheel &w) { w.Structure().mnuDelChart(); }},
+    {"&Edit", nullptr, nullptr, Key::UnknownKey, nullptr},
+    {"&Edit", "mnuSetAllColors", "Set All Lines &Colors...", Key::UnknownKey, nullptr},
+    {"&Help", "mnuHelpContents", "&Contents", Key::HelpContents, nullptr},
+    {"&Help", "mnuHelpHelp", "&Help on Help", Key::UnknownKey, nullptr},
+    {"&Help", nullptr, nullptr, Key::UnknownKey, nullptr},
+    {"&Help", "mnuAbout", "&About...", Key::UnknownKey, nullptr},
+};
+
+// The "Wheels & Dials" folder, where the file dialogs start and bare names are looked for.
+QString WheelsFolder(const HostEnvironment &environment)
 {
-    const QString prefix = path + QStringLiteral(": ");
-    return error.startsWith(prefix) ? error.mid(prefix.size()) : error;
+    return environment.folders.FolderPath(FolderEntry::WheelsAndDials);
 }
 
 } // namespace
@@ -50,9 +97,11 @@ Wheel::Wheel(UserDialogs &dialogs, HostEnvironment &environment, QWidget *parent
     , m_preview(nullptr)
     , m_lblDesc(nullptr)
     , m_frmProps(nullptr)
+    , m_structure(m_document.CurrentDesign, dialogs, *this)
+    , m_files(m_document, dialogs, *this, WheelsFolder(environment))
 {
-    CreateMenus();
     setWindowTitle(QStringLiteral("Gyrelle"));
+    setAcceptDrops(true);
     auto *client = new QWidget(this);
     setCentralWidget(client);
     m_preview = new PreviewBox(client);
@@ -70,15 +119,74 @@ Wheel::Wheel(UserDialogs &dialogs, HostEnvironment &environment, QWidget *parent
     m_lblDesc->setWordWrap(true);
     m_lblDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblDesc->setTextFormat(Qt::PlainText);
+    m_lblDesc->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_frmProps = new PropertyEditorPanel(m_document, m_dialogs, client);
     m_frmProps->move(435, PreviewMargin);
     connect(m_frmProps, &PropertyEditorPanel::circleMarked, this, &Wheel::MarkCircle);
-    connect(m_frmProps, &PropertyEditorPanel::drawWheelRequested, this, &Wheel::DrawPreview);
+    connect(m_frmProps, &PropertyEditorPanel::drawWheelRequested, this, &Wheel::DrawWheel);
+    connect(m_frmProps,
+            &PropertyEditorPanel::deleteKeyInObjectList,
+            this,
+            &Wheel::DeleteKeyInObjectList);
+    ConnectPreview();
+    CreateMenus();
 
     MakeDefaultDesign(m_document.CurrentDesign);
     m_document.SavedDesign = m_document.CurrentDesign;
     ResizeClient(DesignClientSize);
+}
+
+Wheel::~Wheel() = default;
+
+void Wheel::CreateMenus()
+{
+    QMenu *menu = nullptr;
+    for (const MenuItemEntry &entry : MenuItems) {
+        const QString title = QString::fromLatin1(entry.menu);
+        if (!menu || menu->title() != title)
+            menu = menuBar()->addMenu(title);
+        if (!entry.name) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(QString::fromLatin1(entry.caption));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setShortcuts(entry.shortcut);
+        if (entry.action)
+            connect(action, &QAction::triggered, this, [this, entry] { entry.action(*this); });
+    }
+    connect(&MenuItem("mnuEditDesc"), &QAction::triggered, this, &Wheel::EditDescription);
+    connect(&MenuItem("mnuSetAllColors"), &QAction::triggered, this, [this] {
+        Editor().SetAllLinesColors();
+    });
+    connect(&MenuItem("mnuHelpContents"), &QAction::triggered, this, &Wheel::ShowHelpContents);
+    connect(&MenuItem("mnuAbout"), &QAction::triggered, this, &Wheel::ShowAbout);
+    MenuItem("mnuHelpHelp").setEnabled(false); // there is no help on the help viewer
+}
+
+QAction &Wheel::MenuItem(const char *name)
+{
+    auto *action = menuBar()->findChild<QAction *>(QString::fromLatin1(name));
+    if (!action)
+        throw RunTimeError(RunTimeErrorKind::IndexOutOfRange, std::string("no menu item ") + name);
+    return *action;
+}
+
+void Wheel::ConnectPreview()
+{
+    connect(m_preview, &PreviewBox::leftPressed, this, [this](QPointF p) {
+        m_structure.PreviewLeftPress(p.x(), p.y());
+    });
+    connect(m_preview, &PreviewBox::leftDragged, this, [this](QPointF p) {
+        m_structure.PreviewLeftDrag(p.x(), p.y());
+    });
+    connect(m_preview, &PreviewBox::leftReleased, this, [this](QPointF p) {
+        m_structure.PreviewLeftRelease(p.x(), p.y());
+    });
+    connect(m_preview, &PreviewBox::keyPressed, this, [this](int keyCode) {
+        m_structure.PreviewKeyDown(keyCode);
+    });
 }
 
 void Wheel::ResizeClient(QSize client)
@@ -86,59 +194,14 @@ void Wheel::ResizeClient(QSize client)
     resize(client + QSize(0, menuBar()->sizeHint().height()));
 }
 
-void Wheel::CreateMenus()
-{
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    m_mnuSetAllColors = edit->addAction(QStringLiteral("Set All Lines &Colors..."));
-    m_mnuSetAllColors->setObjectName(QStringLiteral("mnuSetAllColors"));
-    connect(m_mnuSetAllColors, &QAction::triggered, this, [this] { Editor().SetAllLinesColors(); });
-}
-
 PropertyEditor &Wheel::Editor()
 {
     return m_frmProps->Editor();
 }
 
-Wheel::~Wheel() = default;
-
 void Wheel::LoadStartDesign(const QString &commandLine)
 {
-    if (FileExists(commandLine)) {
-        // The path is kept as given: on a file system that tells cases apart another case
-        // would name another file.
-        m_document.CurrentFileName = commandLine;
-        const QString error =
-            LoadDesignForEditing(commandLine, m_document.CurrentDesign, m_dialogs);
-        if (error.isEmpty()) {
-            m_document.SavedDesign = m_document.CurrentDesign;
-            DrawPreview();
-            FinishLoad();
-            return;
-        }
-        ShowMessage(m_dialogs,
-                    QStringLiteral("Error whilst attempting to open file ") + commandLine +
-                        QString::fromLatin1(NewLine.data(), NewLine.size()) +
-                        QString::fromLatin1(NewLine.data(), NewLine.size()) +
-                        ReasonOf(error, commandLine),
-                    MessageFlags::Ok | MessageFlags::IconError,
-                    QStringLiteral("Open Error"));
-        m_document.CurrentFileName.clear();
-    }
-    StartNewDesign();
-    FinishLoad();
-}
-
-void Wheel::StartNewDesign()
-{
-    MakeDefaultDesign(m_document.CurrentDesign);
-    m_document.SavedDesign = m_document.CurrentDesign;
-    DrawPreview();
-}
-
-// The end of the load: from here on the object list and the grid act on their events.
-void Wheel::FinishLoad()
-{
-    UpdateCaption();
+    m_files.LoadStartDesign(commandLine, QDir::currentPath());
     Editor().EventsEnabled = true;
     Editor().RefreshObjectList(false);
 }
@@ -152,30 +215,112 @@ void Wheel::UpdateCaption()
     m_frmProps->UpdateCounts(m_document.CurrentDesign);
 }
 
+void Wheel::RefreshObjectList(bool keepSelection)
+{
+    Editor().RefreshObjectList(keepSelection);
+}
+
 void Wheel::MarkCircle(int circle)
 {
-    m_selectedCircle = circle;
+    m_structure.SetSelectedCircle(circle);
     const WheelDesign &design = m_document.CurrentDesign;
     if (!OneBasedArray<Real, MaxCircles>::contains(circle))
         return;
     float r = design.WheelRadius * design.CircleRadius(circle);
+    DrawCircleMarker(r);
+}
+
+void Wheel::DrawWheel()
+{
     try {
-        DrawCircleMarker(m_preview->surface(), r, design.WheelRadius);
+        ::DrawWheel(
+            m_document.CurrentDesign, m_preview->surface(), m_environment.colors, &m_dialogs);
+    } catch (const RunTimeError &) {
+        // A preview too large for the wheel's 16-bit radius: the picture stays cleared.
+    }
+    m_lblDesc->setText(DescriptionText(m_document.CurrentDesign));
+    m_preview->update();
+}
+
+void Wheel::DrawCircle(int n)
+{
+    const WheelDesign &design = m_document.CurrentDesign;
+    DrawingSurface &surface = m_preview->surface();
+    try {
+        const SampleChart sample = BuildSampleChart(design);
+        ::DrawCircle({design, surface, sample, m_environment.colors}, n); // no text: no scale
+    } catch (const RunTimeError &) {
+        // The circle cannot be drawn at this size; the next whole redraw shows it.
+    }
+    m_preview->update();
+}
+
+void Wheel::DrawCircleMarker(float &r)
+{
+    try {
+        ::DrawCircleMarker(m_preview->surface(), r, m_document.CurrentDesign.WheelRadius);
     } catch (const RunTimeError &) {
         // A radius the surface cannot draw: no marker.
     }
     m_preview->update();
 }
 
-void Wheel::DrawPreview()
+void Wheel::EraseCircleMarker()
 {
-    try {
-        DrawWheel(m_document.CurrentDesign, m_preview->surface(), m_environment.colors, &m_dialogs);
-    } catch (const RunTimeError &) {
-        // A preview too large for the wheel's 16-bit radius: the picture stays cleared.
-    }
-    m_lblDesc->setText(DescriptionText(m_document.CurrentDesign));
+    DrawingSurface &surface = m_preview->surface();
+    surface.AutoRedraw = false;
+    surface.Cls(); // erases the overlay only
+    surface.AutoRedraw = true;
     m_preview->update();
+}
+
+void Wheel::SetCrossPointer(bool cross)
+{
+    if (cross)
+        m_preview->setCursor(Qt::CrossCursor);
+    else
+        m_preview->unsetCursor();
+}
+
+void Wheel::SelectCircleInObjectList(int n)
+{
+    Editor().SelectCircle(n);
+}
+
+void Wheel::CirclePageChanged(int n)
+{
+    if (Editor().SelectedObjectCode() == ObjectCode{ObjectKind::Circle, 0, n}.Encode())
+        Editor().RefillShownPage(false);
+}
+
+void Wheel::DeleteKeyInObjectList(int code)
+{
+    const ObjectCode object = ObjectCode::Decode(code);
+    m_structure.ObjectListKeyDown(
+        KeyDelete, static_cast<int>(object.kind), object.chart, object.number);
+}
+
+void Wheel::EditDescription()
+{
+    const std::optional<QString> text =
+        m_dialogs.editDescription(DescriptionText(m_document.CurrentDesign).trimmed());
+    if (text)
+        SetDescription(m_document.CurrentDesign, *text);
+    m_lblDesc->setText(DescriptionText(m_document.CurrentDesign));
+}
+
+void Wheel::ShowAbout()
+{
+    const AboutMessage about = MakeAboutMessage();
+    ShowMessage(m_dialogs, about.text, about.flags, about.title);
+}
+
+void Wheel::ShowHelpContents()
+{
+    const std::optional<QString> helpFile =
+        FindHelpFile(m_environment.locations.programFolder, m_environment.locations.settingsFolder);
+    if (helpFile)
+        m_dialogs.showHelp(*helpFile, MainWindowHelpContext);
 }
 
 void Wheel::showEvent(QShowEvent *event)
@@ -193,8 +338,27 @@ void Wheel::KeepMinimumOuterSize()
 
 void Wheel::closeEvent(QCloseEvent *event)
 {
+    if (!m_files.MayClose()) {
+        event->ignore();
+        return;
+    }
     FreeLanguageLibrary(m_environment.languageLibrary);
     event->accept();
+}
+
+void Wheel::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls() && event->mimeData()->urls().first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void Wheel::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    m_files.OpenDroppedFile(urls.first().toLocalFile());
 }
 
 void Wheel::resizeEvent(QResizeEvent *event)
@@ -203,7 +367,7 @@ void Wheel::resizeEvent(QResizeEvent *event)
     if (isMinimized())
         return;
     LayOut();
-    DrawPreview();
+    DrawWheel();
 }
 
 void Wheel::LayOut()

@@ -1,9 +1,14 @@
 // The main window: the wheel preview on the left with the design's description over its corner,
-// and on the right the column the editor fills. At load it shows the design named on the command
-// line, or the new design; every resize lays the window out again and redraws the preview.
+// the editor column on the right, and the menu bar. The window wires: the property editor, the
+// structure editing on the preview and the file workflow do the work, and the window shows
+// what they ask it to show. Every resize lays the window out again and redraws the preview.
 #pragma once
 
 #include "design/DesignDocument.h"
+#include "files/FileWorkflow.h"
+#include "files/FileWorkflowView.h"
+#include "structure/StructureEditor.h"
+#include "structure/StructureView.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -16,7 +21,7 @@ class QLabel;
 class UserDialogs;
 struct HostEnvironment;
 
-class Wheel : public QMainWindow
+class Wheel : public QMainWindow, public StructureView, public FileWorkflowView
 {
     Q_OBJECT
 
@@ -35,50 +40,64 @@ public:
     Wheel(UserDialogs &dialogs, HostEnvironment &environment, QWidget *parent = nullptr);
     ~Wheel() override;
 
-    // Opens the design the command line names when it names a readable file (an error while
-    // reading it is reported, and the new design shown instead); otherwise starts a new design.
+    // The load: opens the design the command line names when it names a readable file (an
+    // error while reading it is reported, and the new design shown instead); otherwise starts a
+    // new design. From then on the object list and the grid act on their events.
     void LoadStartDesign(const QString &commandLine);
 
     // Sizes the window so that its client area below the menu bar has this size.
     void ResizeClient(QSize client);
 
-    // Draws CurrentDesign on the preview and shows its description.
-    void DrawPreview();
-
-    // The window caption ("Gyrelle - " and the file's short path, or "New Wheel") and the counts.
-    void UpdateCaption();
-
     // The circle marker on the preview at circle n's radius; n becomes the selected circle.
     void MarkCircle(int circle);
+
+    // StructureView and FileWorkflowView
+    void DrawWheel() override;
+    void UpdateCaption() override;
+    void RefreshObjectList(bool keepSelection) override;
+    void DrawCircle(int n) override;
+    void DrawCircleMarker(float &r) override;
+    void EraseCircleMarker() override;
+    void SetCrossPointer(bool cross) override;
+    void SelectCircleInObjectList(int n) override;
+    void CirclePageChanged(int n) override;
 
     const WheelDesign &CurrentDesign() const { return m_document.CurrentDesign; }
     const WheelDesign &SavedDesign() const { return m_document.SavedDesign; }
     const QString &CurrentFileName() const { return m_document.CurrentFileName; }
-    int SelectedCircle() const { return m_selectedCircle; }
+    int SelectedCircle() const { return m_structure.selectedCircle(); }
     PreviewBox &Preview() { return *m_preview; }
     QLabel &lblDesc() { return *m_lblDesc; }
     PropertyEditorPanel &frmProps() { return *m_frmProps; }
     PropertyEditor &Editor();
-    QAction &mnuSetAllColors() { return *m_mnuSetAllColors; }
+    StructureEditor &Structure() { return m_structure; }
+    FileWorkflow &Files() { return m_files; }
+    // A menu item by its name ("mnuFileOpen", "mnuSetAllColors", ...).
+    QAction &MenuItem(const char *name);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
-    void StartNewDesign();
-    void FinishLoad();
     void CreateMenus();
+    void ConnectPreview();
+    void EditDescription();
+    void ShowAbout();
+    void ShowHelpContents();
+    void DeleteKeyInObjectList(int code);
     void KeepMinimumOuterSize();
     void LayOut();
 
     UserDialogs &m_dialogs;
     HostEnvironment &m_environment;
     DesignDocument m_document;
-    int m_selectedCircle = 0;
     PreviewBox *m_preview;
     QLabel *m_lblDesc;
     PropertyEditorPanel *m_frmProps;
-    QAction *m_mnuSetAllColors = nullptr;
+    StructureEditor m_structure;
+    FileWorkflow m_files;
 };

@@ -133,11 +133,12 @@ TEST_F(PropertyEditorWindowTest, TheColourButtonAndSetAllLinesColorsUseTheColour
     ASSERT_EQ(window.Editor().Rows()(4).Name, QStringLiteral("LineColor"));
     dialogs.answerColor(0x00008000);
     dialogs.answerColor(0x00800000);
-    window.mnuSetAllColors().trigger();
+    window.MenuItem("mnuSetAllColors").trigger();
     EXPECT_EQ(window.CurrentDesign().CircleLineColor(5), 0x008000u);
     EXPECT_EQ(window.Editor().Rows()(4).Value, 0x008000);
     EXPECT_FALSE(window.Editor().Timer1().IsPending()); // drawn at once
-    EXPECT_EQ(window.mnuSetAllColors().text(), QStringLiteral("Set All Lines &Colors..."));
+    EXPECT_EQ(window.MenuItem("mnuSetAllColors").text(),
+              QStringLiteral("Set All Lines &Colors..."));
 }
 
 } // namespace

@@ -167,11 +167,8 @@ TEST_F(WheelWindowTest, AFileThatCannotBeReadIsReportedAndTheNewDesignShown)
     const ShownMessage &message = dialogs.messages.front();
     EXPECT_EQ(message.title, QStringLiteral("Open Error"));
     EXPECT_EQ(message.flags, MessageFlags::Ok | MessageFlags::IconError);
-    EXPECT_TRUE(
-        message.text.startsWith("Error whilst attempting to open file " + path + "\r\n\r\n"))
-        << message.text.toStdString();
-    EXPECT_GT(message.text.size(),
-              ("Error whilst attempting to open file " + path + "\r\n\r\n").size());
+    // A file of the wrong length has no reason to give after the path.
+    EXPECT_EQ(message.text, "Error whilst attempting to open file " + path + "\r\n\r\n");
     EXPECT_TRUE(window.CurrentFileName().isEmpty());
     EXPECT_EQ(window.lblDesc().text(), QStringLiteral("Simple Wheel with Zodiac Ring"));
 }
