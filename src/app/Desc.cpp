@@ -51,9 +51,14 @@ bool Desc::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn) {
         m_text1->selectAll();
         m_selectOnRelease = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+    } else if (event->type() == QEvent::MouseButtonPress && m_selectOnRelease) {
+        // The click that gave the focus keeps the whole text selected: the line edit would
+        // place the cursor, or start dragging the selection and drop it on release.
+        return true;
     } else if (event->type() == QEvent::MouseButtonRelease && m_selectOnRelease) {
         m_selectOnRelease = false;
         m_text1->selectAll();
+        return true;
     } else if (event->type() == QEvent::FocusOut) {
         m_selectOnRelease = false;
     }
