@@ -5,11 +5,15 @@
 #include "host/HostEnvironment.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The installed menu entry and icon (see dist/) name the program to the desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("gyrelle"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gyrelle")));
     QtUserDialogs dialogs;
     HostEnvironment environment;
     InitialiseGlobals(environment, HostLocations::FromSystem(), dialogs);
