@@ -1,11 +1,22 @@
 // The structure operations at the table's limits: adding and deleting a circle with all
 // references of five charts renumbered. Each runs once per click or key, well below what the
-// user could notice.
+// user could notice. And one step of dragging a circle on a 1000-pixel preview: the rubber band
+// drawn on the overlay and the preview's picture composed for the repaint, never the wheel.
 #include "design/DefaultDesign.h"
 #include "design/WheelDesign.h"
+#include "render/ColorTables.h"
+#include "render/DrawWheel.h"
+#include "render/DrawingSurface.h"
+#include "render/SurfaceRoutines.h"
 #include "structure/CircleOperations.h"
+#include "structure/StructureEditor.h"
+#include "structure/StructureView.h"
 
+#include "BenchApplication.h"
 #include "SilentDialogs.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -81,5 +92,58 @@ void BM_AddCircleAt(benchmark::State &state)
     }
 }
 BENCHMARK(BM_AddCircleAt);
+
+// The preview's side of a drag: the marker on the overlay, and the picture the repaint shows.
+class DragPreview : public StructureView
+{
+public:
+    DragPreview(DrawingSurface &surface, WheelDesign &design)
+        : m_surface(surface)
+        , m_design(design)
+        , m_screen(surface.Image().size(), QImage::Format_RGB32)
+    {}
+    void UpdateCaption() override {}
+    void RefreshObjectList(bool) override {}
+    void DrawWheel() override {}
+    void DrawCircle(int) override {}
+    void DrawCircleMarker(float &r) override
+    {
+        ::DrawCircleMarker(m_surface, r, m_design.WheelRadius);
+        QPainter painter(&m_screen);
+        m_surface.PaintTo(painter);
+    }
+    void EraseCircleMarker() override {}
+    void SetCrossPointer(bool) override {}
+    void SelectCircleInObjectList(int) override {}
+    void CirclePageChanged(int) override {}
+
+private:
+    DrawingSurface &m_surface;
+    WheelDesign &m_design;
+    QImage m_screen;
+};
+
+void BM_DragStep(benchmark::State &state)
+{
+    EnsureGuiApplication();
+    WheelDesign design = FullDesign();
+    DrawingSurface surface(1000, 1000);
+    surface.CentreOrigin();
+    HostColorTables colors;
+    DrawWheel(design, surface, colors);
+    SilentDialogs dialogs;
+    DragPreview preview(surface, design);
+    StructureEditor editor(design, dialogs, preview);
+    // Circle 10 selected with a press on it, then dragged to and fro between its neighbours.
+    const float r10 = design.WheelRadius * design.CircleRadius(10);
+    editor.PreviewLeftPress(r10, 0);
+    float step = 0;
+    for (auto _ : state) {
+        step = step > 20 ? -20 : step + 1;
+        editor.PreviewLeftDrag(r10 + step * 0.3f, 0);
+    }
+    benchmark::DoNotOptimize(design.CircleRadius(10));
+}
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace
