@@ -1,18 +1,16 @@
 #include "cli/RenderCommand.h"
 
-#include "host/HostEnvironment.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleDialogs.h"
 #include "design/DefaultDesign.h"
 #include "design/RunTimeError.h"
 #include "design/WheelDesign.h"
 #include "files/LoadDesign.h"
-#include "render/DrawWheel.h"
-#include "render/DrawingSurface.h"
+#include "host/HostEnvironment.h"
+#include "render/DesignPicture.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSize>
 
 #include <optional>
@@ -75,20 +73,6 @@ RenderArguments TakeSizeOption(const QStringList &args)
     return result;
 }
 
-QString WritePng(const QImage &image, const QString &path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    if (!image.save(&file, "PNG")) {
-        file.cancelWriting();
-        return QStringLiteral("cannot write %1: the picture could not be encoded").arg(path);
-    }
-    if (!file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    return {};
-}
-
 } // namespace
 
 int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
@@ -131,15 +115,13 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
             return ReportFailure(err, error);
     }
 
-    // The preview of that interior size: origin at the centre.
-    DrawingSurface surface(size.width(), size.height());
-    surface.CentreOrigin();
+    QImage picture;
     try {
-        DrawWheel(design, surface, environment.colors);
+        picture = DrawDesignPicture(design, size, environment.colors);
     } catch (const RunTimeError &error) {
         return ReportFailure(err, QStringLiteral("cannot draw the design: %1").arg(error.what()));
     }
-    if (QString error = WritePng(surface.Image(), arguments.operands.back()); !error.isEmpty())
+    if (QString error = WritePngFile(picture, arguments.operands.back()); !error.isEmpty())
         return ReportFailure(err, error);
     return CliExit::Success;
 }

@@ -1,0 +1,30 @@
+#include "render/DesignPicture.h"
+
+#include "design/WheelDesign.h"
+#include "render/DrawWheel.h"
+#include "render/DrawingSurface.h"
+
+#include <QSaveFile>
+
+QImage DrawDesignPicture(const WheelDesign &design, QSize size, const HostColorTables &colors)
+{
+    DrawingSurface surface(size.width(), size.height());
+    surface.CentreOrigin();
+    WheelDesign drawn = design; // the drawing writes the picture's own WheelRadius
+    DrawWheel(drawn, surface, colors);
+    return surface.Image();
+}
+
+QString WritePngFile(const QImage &image, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    if (!image.save(&file, "PNG")) {
+        file.cancelWriting();
+        return QStringLiteral("cannot write %1: the picture could not be encoded").arg(path);
+    }
+    if (!file.commit())
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return {};
+}

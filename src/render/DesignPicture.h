@@ -1,0 +1,18 @@
+// A design drawn as a picture, exactly as the preview of that size draws it, and the picture
+// written as a PNG file: the editor's "Export Picture" and the command-line tool's render.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+struct HostColorTables;
+struct WheelDesign;
+
+// The preview of the given interior size (origin at its centre) with the design drawn on it.
+// Raises RunTimeError when the design cannot be drawn at that size at all.
+QImage DrawDesignPicture(const WheelDesign &design, QSize size, const HostColorTables &colors);
+
+// Writes the picture as PNG; an existing file is replaced only when the whole picture was
+// written. Returns an empty string, or the reason naming the file.
+QString WritePngFile(const QImage &image, const QString &path);
