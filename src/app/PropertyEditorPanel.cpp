@@ -150,6 +150,12 @@ void PropertyEditorPanel::ShowValueCombo(const ValueComboFill &fill)
     m_btnMore->setEnabled(fill.colorButton);
 }
 
+void PropertyEditorPanel::ApplyTypedValue()
+{
+    if (m_cmbProperty->hasFocus())
+        SetValueComboText(m_editor.ValueComboLostFocus(m_cmbProperty->currentText()));
+}
+
 void PropertyEditorPanel::SetValueComboText(const QString &text)
 {
     m_cmbProperty->setEditText(text);

@@ -30,6 +30,10 @@ public:
     PropertyEditor &Editor() { return m_editor; }
     const PropertyGrid &Grid() const { return m_grid; }
 
+    // Applies a number typed into the value combo and not yet applied, as the combo losing the
+    // focus would: before a command that reads, saves or replaces the design.
+    void ApplyTypedValue();
+
     // The counts and the wheel type of the design.
     void UpdateCounts(const WheelDesign &design);
 

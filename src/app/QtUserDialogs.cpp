@@ -1,6 +1,7 @@
 #include "app/QtUserDialogs.h"
 
 #include "app/Desc.h"
+#include "app/PictureSizeDialog.h"
 #include "files/HelpFile.h"
 #include "host/HostLocations.h"
 #include "render/DrawingSurface.h"
@@ -168,6 +169,14 @@ std::optional<QString> QtUserDialogs::chooseOpenFile(const FileDialogSettings &s
 std::optional<QString> QtUserDialogs::chooseSaveFile(const FileDialogSettings &settings)
 {
     return RunFileDialog(m_parent, settings, QFileDialog::AcceptSave);
+}
+
+std::optional<QSize> QtUserDialogs::choosePictureSize(QSize proposed)
+{
+    PictureSizeDialog dialog(proposed, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.size();
 }
 
 std::optional<QString> QtUserDialogs::editDescription(const QString &text)

@@ -12,6 +12,7 @@
 #include "files/CompactPath.h"
 #include "files/HelpFile.h"
 #include "host/HostEnvironment.h"
+#include "render/DesignPicture.h"
 #include "render/DrawWheel.h"
 #include "render/GlyphFaces.h"
 #include "render/SampleChart.h"
@@ -20,10 +21,12 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QResizeEvent>
+#include <QTimer>
 
 namespace {
 
@@ -40,40 +43,22 @@ struct MenuItemEntry
 
 using Key = QKeySequence::StandardKey;
 
+// clang-format off
 constexpr MenuItemEntry MenuItems[] = {
     {"&File", "mnuFileNew", "&New", Key::New, [](Wheel &w) { w.Files().FileNew(); }},
     {"&File", "mnuFileOpen", "&Open...", Key::Open, [](Wheel &w) { w.Files().FileOpen(); }},
     {"&File", "mnuFileSave", "&Save", Key::Save, [](Wheel &w) { w.Files().FileSave(); }},
-    {"&File",
-     "mnuFileSaveAs",
-     "Save &As...",
-     Key::SaveAs,
-     [](Wheel &w) { w.Files().FileSaveAs(); }},
+    {"&File", "mnuFileSaveAs", "Save &As...", Key::SaveAs, [](Wheel &w) { w.Files().FileSaveAs(); }},
+    {"&File", "mnuFileExportPicture", "Export &Picture...", Key::UnknownKey, [](Wheel &w) { w.ExportPicture(); }},
     {"&File", nullptr, nullptr, Key::UnknownKey, nullptr},
     {"&File", "mnuExit", "E&xit", Key::Quit, [](Wheel &w) { w.close(); }},
     {"&Edit", "mnuEditDesc", "&Wheel Description...", Key::UnknownKey, nullptr},
     {"&Edit", nullptr, nullptr, Key::UnknownKey, nullptr},
-    {"&Edit",
-     "mnuNewCircle",
-     "&Add Circle...",
-     Key::UnknownKey,
-     [](Wheel &w) { w.Structure().mnuNewCircle(); }},
-    {"&Edit",
-     "mnuDelCircle",
-     "&Delete Circle...",
-     Key::UnknownKey,
-     [](Wheel &w) { w.Structure().mnuDelCircle(); }},
+    {"&Edit", "mnuNewCircle", "&Add Circle...", Key::UnknownKey, [](Wheel &w) { w.EditStructure([&w] { w.Structure().mnuNewCircle(); }); }},
+    {"&Edit", "mnuDelCircle", "&Delete Circle...", Key::UnknownKey, [](Wheel &w) { w.EditStructure([&w] { w.Structure().mnuDelCircle(); }); }},
     {"&Edit", nullptr, nullptr, Key::UnknownKey, nullptr},
-    {"&Edit",
-     "mnuAddChart",
-     "A&dd Chart...",
-     Key::UnknownKey,
-     [](Wheel &w) { w.Structure().mnuAddChart(); }},
-    {"&Edit",
-     "mnuDelChart",
-     "D&elete Chart...",
-     Key::UnknownKey,
-     [](Wheel &w) { w.Structure().mnuDelChart(); }},
+    {"&Edit", "mnuAddChart", "A&dd Chart...", Key::UnknownKey, [](Wheel &w) { w.EditStructure([&w] { w.Structure().mnuAddChart(); }); }},
+    {"&Edit", "mnuDelChart", "D&elete Chart...", Key::UnknownKey, [](Wheel &w) { w.EditStructure([&w] { w.Structure().mnuDelChart(); }); }},
     {"&Edit", nullptr, nullptr, Key::UnknownKey, nullptr},
     {"&Edit", "mnuSetAllColors", "Set All Lines &Colors...", Key::UnknownKey, nullptr},
     {"&Help", "mnuHelpContents", "&Contents", Key::HelpContents, nullptr},
@@ -81,6 +66,7 @@ constexpr MenuItemEntry MenuItems[] = {
     {"&Help", nullptr, nullptr, Key::UnknownKey, nullptr},
     {"&Help", "mnuAbout", "&About...", Key::UnknownKey, nullptr},
 };
+// clang-format on
 
 // The "Wheels & Dials" folder, where the file dialogs start and bare names are looked for.
 QString WheelsFolder(const HostEnvironment &environment)
@@ -99,6 +85,7 @@ Wheel::Wheel(UserDialogs &dialogs, HostEnvironment &environment, QWidget *parent
     , m_frmProps(nullptr)
     , m_structure(m_document.CurrentDesign, dialogs, *this)
     , m_files(m_document, dialogs, *this, WheelsFolder(environment))
+    , m_history(m_document, [this] { ShowRestoredDesign(); })
 {
     setWindowTitle(QStringLiteral("Gyrelle"));
     setAcceptDrops(true);
@@ -131,6 +118,10 @@ Wheel::Wheel(UserDialogs &dialogs, HostEnvironment &environment, QWidget *parent
             &Wheel::DeleteKeyInObjectList);
     ConnectPreview();
     CreateMenus();
+    AddUndoRedo();
+    Editor().ChangeRecorded = [this](const QString &name, const WheelDesign &before) {
+        m_history.Record(name, before);
+    };
 
     MakeDefaultDesign(m_document.CurrentDesign);
     m_document.SavedDesign = m_document.CurrentDesign;
@@ -154,7 +145,10 @@ void Wheel::CreateMenus()
         action->setObjectName(QString::fromLatin1(entry.name));
         action->setShortcuts(entry.shortcut);
         if (entry.action)
-            connect(action, &QAction::triggered, this, [this, entry] { entry.action(*this); });
+            connect(action, &QAction::triggered, this, [this, entry] {
+                m_frmProps->ApplyTypedValue();
+                entry.action(*this);
+            });
     }
     connect(&MenuItem("mnuEditDesc"), &QAction::triggered, this, &Wheel::EditDescription);
     connect(&MenuItem("mnuSetAllColors"), &QAction::triggered, this, [this] {
@@ -167,7 +161,7 @@ void Wheel::CreateMenus()
 
 QAction &Wheel::MenuItem(const char *name)
 {
-    auto *action = menuBar()->findChild<QAction *>(QString::fromLatin1(name));
+    auto *action = findChild<QAction *>(QString::fromLatin1(name));
     if (!action)
         throw RunTimeError(RunTimeErrorKind::IndexOutOfRange, std::string("no menu item ") + name);
     return *action;
@@ -176,16 +170,16 @@ QAction &Wheel::MenuItem(const char *name)
 void Wheel::ConnectPreview()
 {
     connect(m_preview, &PreviewBox::leftPressed, this, [this](QPointF p) {
-        m_structure.PreviewLeftPress(p.x(), p.y());
+        EditStructure([&] { m_structure.PreviewLeftPress(p.x(), p.y()); });
     });
     connect(m_preview, &PreviewBox::leftDragged, this, [this](QPointF p) {
         m_structure.PreviewLeftDrag(p.x(), p.y());
     });
     connect(m_preview, &PreviewBox::leftReleased, this, [this](QPointF p) {
-        m_structure.PreviewLeftRelease(p.x(), p.y());
+        EditStructure([&] { m_structure.PreviewLeftRelease(p.x(), p.y()); });
     });
     connect(m_preview, &PreviewBox::keyPressed, this, [this](int keyCode) {
-        m_structure.PreviewKeyDown(keyCode);
+        EditStructure([&] { m_structure.PreviewKeyDown(keyCode); });
     });
 }
 
@@ -296,17 +290,111 @@ void Wheel::CirclePageChanged(int n)
 void Wheel::DeleteKeyInObjectList(int code)
 {
     const ObjectCode object = ObjectCode::Decode(code);
-    m_structure.ObjectListKeyDown(
-        KeyDelete, static_cast<int>(object.kind), object.chart, object.number);
+    EditStructure([&] {
+        m_structure.ObjectListKeyDown(
+            KeyDelete, static_cast<int>(object.kind), object.chart, object.number);
+    });
 }
 
 void Wheel::EditDescription()
 {
     const std::optional<QString> text =
         m_dialogs.editDescription(DescriptionText(m_document.CurrentDesign).trimmed());
-    if (text)
+    if (text) {
+        const WheelDesign before = m_document.CurrentDesign;
         SetDescription(m_document.CurrentDesign, *text);
+        m_history.Record(QStringLiteral("Wheel Description"), before);
+    }
     m_lblDesc->setText(DescriptionText(m_document.CurrentDesign));
+}
+
+void Wheel::AddUndoRedo()
+{
+    QUndoStack &stack = m_history.Stack();
+    QAction *undo = stack.createUndoAction(this, QStringLiteral("&Undo"));
+    undo->setObjectName(QStringLiteral("mnuUndo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction *redo = stack.createRedoAction(this, QStringLiteral("&Redo"));
+    redo->setObjectName(QStringLiteral("mnuRedo"));
+    redo->setShortcuts(QKeySequence::Redo);
+    // At the top of the Edit menu, above a separator.
+    QAction *first = &MenuItem("mnuEditDesc");
+    auto *edit = qobject_cast<QMenu *>(first->parent());
+    edit->insertActions(first, {undo, redo});
+    edit->insertSeparator(first);
+}
+
+// The step names of the structure commands, told apart by what the step changed.
+void Wheel::EditStructure(const std::function<void()> &command)
+{
+    const WheelDesign before = m_document.CurrentDesign;
+    command();
+    const WheelDesign &after = m_document.CurrentDesign;
+    const QString name = after.NumCircles > before.NumCircles   ? QStringLiteral("Add Circle")
+                         : after.NumCircles < before.NumCircles ? QStringLiteral("Delete Circle")
+                         : after.NumCharts > before.NumCharts   ? QStringLiteral("Add Chart")
+                         : after.NumCharts < before.NumCharts   ? QStringLiteral("Delete Chart")
+                                                                : QStringLiteral("Radius");
+    m_history.Record(name, before);
+}
+
+void Wheel::DocumentReplaced()
+{
+    m_history.Clear();
+    m_structure.Reset();
+}
+
+void Wheel::ChartsSorted()
+{
+    Editor().RefreshObjectList(true);
+    Editor().RefillShownPage(true);
+    DrawWheel();
+}
+
+// A design put back by Undo or Redo: the same object stays chosen when it still exists.
+void Wheel::ShowRestoredDesign()
+{
+    const int code = Editor().SelectedObjectCode();
+    m_structure.SetSelectedCircle(0);
+    UpdateCaption();
+    DrawWheel();
+    Editor().ShowObjectAgain(code);
+}
+
+void Wheel::ExportPicture()
+{
+    const QSize proposed = m_preview->contentsRect().size();
+    const std::optional<QSize> size = m_dialogs.choosePictureSize(proposed);
+    if (!size)
+        return;
+    const QFileInfo design(m_document.CurrentFileName);
+    FileDialogSettings settings;
+    settings.title = QStringLiteral("Export Picture");
+    settings.filters = {{QStringLiteral("PNG Pictures"), {QStringLiteral("*.png")}}};
+    settings.folder =
+        m_document.CurrentFileName.isEmpty() ? WheelsFolder(m_environment) : design.absolutePath();
+    settings.fileName = m_document.CurrentFileName.isEmpty()
+                            ? QString()
+                            : design.completeBaseName() + QStringLiteral(".png");
+    settings.defaultSuffix = QStringLiteral("png");
+    settings.confirmOverwrite = true;
+    const std::optional<QString> path = m_dialogs.chooseSaveFile(settings);
+    if (!path || path->isEmpty())
+        return;
+    QString error;
+    try {
+        error = WritePngFile(
+            DrawDesignPicture(m_document.CurrentDesign, *size, m_environment.colors), *path);
+    } catch (const RunTimeError &drawing) {
+        error = QStringLiteral("cannot draw the design at this size: %1")
+                    .arg(QString::fromUtf8(drawing.what()));
+    }
+    if (!error.isEmpty())
+        ShowMessage(m_dialogs,
+                    QStringLiteral("Error whilst attempting to export the picture ") + *path +
+                        QStringLiteral("\r\n\r\n") + error,
+                    MessageFlags::Ok | MessageFlags::IconError,
+                    QStringLiteral("Export Error"));
 }
 
 void Wheel::ShowAbout()
@@ -338,6 +426,7 @@ void Wheel::KeepMinimumOuterSize()
 
 void Wheel::closeEvent(QCloseEvent *event)
 {
+    m_frmProps->ApplyTypedValue();
     if (!m_files.MayClose()) {
         event->ignore();
         return;
@@ -358,7 +447,13 @@ void Wheel::dropEvent(QDropEvent *event)
     if (urls.isEmpty() || !urls.first().isLocalFile())
         return;
     event->acceptProposedAction();
-    m_files.OpenDroppedFile(urls.first().toLocalFile());
+    // Opened once the drop has ended, so that the questions it may ask do not hold up the
+    // program the file was dragged from.
+    const QString path = urls.first().toLocalFile();
+    QTimer::singleShot(0, this, [this, path] {
+        m_frmProps->ApplyTypedValue();
+        m_files.OpenDroppedFile(path);
+    });
 }
 
 void Wheel::resizeEvent(QResizeEvent *event)

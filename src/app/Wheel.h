@@ -5,6 +5,7 @@
 #pragma once
 
 #include "design/DesignDocument.h"
+#include "editor/DesignHistory.h"
 #include "files/FileWorkflow.h"
 #include "files/FileWorkflowView.h"
 #include "structure/StructureEditor.h"
@@ -12,6 +13,8 @@
 
 #include <QMainWindow>
 #include <QRect>
+
+#include <functional>
 
 class PreviewBox;
 class PropertyEditor;
@@ -51,6 +54,13 @@ public:
     // The circle marker on the preview at circle n's radius; n becomes the selected circle.
     void MarkCircle(int circle);
 
+    // Runs a command of the structure editing and keeps the change it made as one step.
+    void EditStructure(const std::function<void()> &command);
+
+    // File -> "Export Picture...": the design drawn as the preview draws it, at a size the user
+    // chooses, as a PNG file.
+    void ExportPicture();
+
     // StructureView and FileWorkflowView
     void DrawWheel() override;
     void UpdateCaption() override;
@@ -61,6 +71,8 @@ public:
     void SetCrossPointer(bool cross) override;
     void SelectCircleInObjectList(int n) override;
     void CirclePageChanged(int n) override;
+    void DocumentReplaced() override;
+    void ChartsSorted() override;
 
     const WheelDesign &CurrentDesign() const { return m_document.CurrentDesign; }
     const WheelDesign &SavedDesign() const { return m_document.SavedDesign; }
@@ -72,6 +84,7 @@ public:
     PropertyEditor &Editor();
     StructureEditor &Structure() { return m_structure; }
     FileWorkflow &Files() { return m_files; }
+    DesignHistory &History() { return m_history; }
     // A menu item by its name ("mnuFileOpen", "mnuSetAllColors", ...).
     QAction &MenuItem(const char *name);
 
@@ -84,6 +97,8 @@ protected:
 
 private:
     void CreateMenus();
+    void AddUndoRedo();
+    void ShowRestoredDesign();
     void ConnectPreview();
     void EditDescription();
     void ShowAbout();
@@ -100,4 +115,5 @@ private:
     PropertyEditorPanel *m_frmProps;
     StructureEditor m_structure;
     FileWorkflow m_files;
+    DesignHistory m_history;
 };

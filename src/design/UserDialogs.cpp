@@ -15,6 +15,11 @@ std::optional<QString> UserDialogs::chooseSaveFile(const FileDialogSettings &)
     return std::nullopt;
 }
 
+std::optional<QSize> UserDialogs::choosePictureSize(QSize)
+{
+    return std::nullopt;
+}
+
 std::optional<QString> UserDialogs::editDescription(const QString &)
 {
     return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "design/FieldTypes.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -73,6 +74,9 @@ public:
     // The file dialogs; the chosen path, or nothing when cancelled.
     virtual std::optional<QString> chooseOpenFile(const FileDialogSettings &settings);
     virtual std::optional<QString> chooseSaveFile(const FileDialogSettings &settings);
+
+    // The size of a picture to export, starting with the proposed one; nothing when cancelled.
+    virtual std::optional<QSize> choosePictureSize(QSize proposed);
 
     // The wheel description dialog, starting with the given text; the text when confirmed.
     virtual std::optional<QString> editDescription(const QString &text);

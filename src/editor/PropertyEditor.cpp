@@ -59,6 +59,16 @@ void PropertyEditor::RefreshObjectList(bool keepSelection)
     SelectObject(0);
 }
 
+void PropertyEditor::ShowObjectAgain(int code)
+{
+    m_entries = ObjectListEntries(m_document.CurrentDesign);
+    const auto found =
+        std::find_if(m_entries.cbegin(), m_entries.cend(), [code](const ObjectListEntry &entry) {
+            return entry.code == code;
+        });
+    SelectObject(found == m_entries.cend() ? 0 : static_cast<int>(found - m_entries.cbegin()));
+}
+
 void PropertyEditor::SelectObject(int position)
 {
     m_selectedPosition = position;
@@ -82,16 +92,20 @@ void PropertyEditor::ObjectChosen(int position)
     m_selectedPosition = position;
     if (!EventsEnabled || position < 0 || position >= m_entries.size())
         return;
-    const int code = m_entries[position].code;
-    try {
-        FillObjectPage(m_rows, m_document.CurrentDesign, code);
-    } catch (const RunTimeError &) {
-        m_rows.clear(); // an object the record cannot hold shows an empty page
-    }
-    const ObjectCode object = ObjectCode::Decode(code);
+    FillSelectedPage();
+    const ObjectCode object = ObjectCode::Decode(m_entries[position].code);
     if (object.kind == ObjectKind::Circle)
         m_view.MarkCircle(object.number);
     ShowPropertyPage();
+}
+
+void PropertyEditor::FillSelectedPage()
+{
+    try {
+        FillObjectPage(m_rows, m_document.CurrentDesign, SelectedObjectCode());
+    } catch (const RunTimeError &) {
+        m_rows.clear(); // an object the record cannot hold shows an empty page
+    }
 }
 
 int PropertyEditor::SelectedObjectCode() const
@@ -197,11 +211,14 @@ void PropertyEditor::ValueChanged(int row)
         m_grid.DrawPropertyRow(m_rows, row, true);
         m_view.ShowGridPicture();
     }
+    const WheelDesign before = m_document.CurrentDesign;
     try {
         StoreObjectPage(m_rows, m_document.CurrentDesign, SelectedObjectCode());
     } catch (const RunTimeError &) {
         // A value the field cannot hold: the design keeps the object as it was.
     }
+    if (ChangeRecorded)
+        ChangeRecorded(m_rows(row).Name, before);
     RefreshObjectList(true);
     if (EventsEnabled)
         m_timer1.Restart();
@@ -228,7 +245,10 @@ void PropertyEditor::SetAllLinesColors()
         m_dialogs.chooseColor(design.CircleLineColor(1), QStringLiteral("Select Color"));
     if (!colour)
         return;
+    const WheelDesign before = design;
     ::SetAllLinesColors(design, *colour);
+    if (ChangeRecorded)
+        ChangeRecorded(QStringLiteral("Set All Lines Colors"), before);
     m_view.DrawWheel();
     // The page on show may hold the old colours; the next edit would write them back.
     RefillShownPage(true);
@@ -236,8 +256,10 @@ void PropertyEditor::SetAllLinesColors()
 
 void PropertyEditor::RefillShownPage(bool keepRow)
 {
+    // Only the page is shown again: the circle selection stays as the user left it.
     const int row = m_grid.SelectedRow;
-    ObjectChosen(m_selectedPosition);
+    FillSelectedPage();
+    ShowPropertyPage();
     if (keepRow && row > 1 && row <= m_rows.PropertyRowCount()) {
         EventsDisabled disabled(EventsEnabled);
         SelectRow(row);

@@ -11,9 +11,12 @@
 #include "editor/PropertyValues.h"
 #include "editor/RedrawScheduler.h"
 
+#include <functional>
+
 class PropertyEditorView;
 class UserDialogs;
 struct DesignDocument;
+struct WheelDesign;
 
 class PropertyEditor
 {
@@ -30,6 +33,14 @@ public:
     // Rebuilds the list from the design. With keepSelection the same position is selected again
     // and the page on show stays; otherwise "General Properties" is selected and shown.
     void RefreshObjectList(bool keepSelection);
+
+    // Rebuilds the list from a design put back whole, and shows the object of the given code
+    // again when the design still has it, otherwise "General Properties".
+    void ShowObjectAgain(int code);
+
+    // Told of every change the editor makes to the design: the step's name (the row's name, or
+    // the command's) and the design before it.
+    std::function<void(const QString &name, const WheelDesign &before)> ChangeRecorded;
 
     // The list's click: shows the chosen object's page (only while EventsEnabled).
     void ObjectChosen(int position);
@@ -75,6 +86,7 @@ public:
     const ValueComboFill &ValueComboItems() const { return m_comboFill; }
 
 private:
+    void FillSelectedPage();
     void FillValueCombo(int row);
     void SelectRow(int row);
     void ValueChanged(int row);

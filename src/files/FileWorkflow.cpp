@@ -167,6 +167,7 @@ void FileWorkflow::NewDesign()
     m_document.CurrentFileName.clear();
     MakeDefaultDesign(m_document.CurrentDesign);
     m_document.SavedDesign = m_document.CurrentDesign;
+    m_view.DocumentReplaced();
     m_view.DrawWheel();
     m_view.UpdateCaption();
     m_view.RefreshObjectList(false);
@@ -209,6 +210,7 @@ FileWorkflow::OpenOutcome FileWorkflow::OpenDesignFile()
 
 void FileWorkflow::ShowDesignOpened()
 {
+    m_view.DocumentReplaced();
     m_view.UpdateCaption();
     m_view.RefreshObjectList(false);
     m_document.SavedDesign = m_document.CurrentDesign;
@@ -228,12 +230,17 @@ void FileWorkflow::ShowOpenError(const QString &reason)
 
 bool FileWorkflow::SaveDesignFile()
 {
+    const StoredDesign unsorted = EncodeDesign(m_document.CurrentDesign);
     try {
         SortCharts(m_document.CurrentDesign, m_dialogs);
     } catch (const RunTimeError &error) {
         ShowSaveError(QString::fromUtf8(error.what()));
         return false;
     }
+    // The page on show may hold a planets ring that moved to another chart; the next edit
+    // would write it back over the one now there.
+    if (EncodeDesign(m_document.CurrentDesign) != unsorted)
+        m_view.ChartsSorted();
     const QString &path = m_document.CurrentFileName;
     if (path.isEmpty())
         return false;

@@ -13,4 +13,8 @@ public:
     virtual void UpdateCaption() = 0;
     // Rebuilds the object list from CurrentDesign; without keepSelection the general page is shown.
     virtual void RefreshObjectList(bool keepSelection) = 0;
+    // A new design or one read from a file took the place of the one edited before.
+    virtual void DocumentReplaced() {}
+    // Saving sorted the charts: the page on show and the preview must follow the design.
+    virtual void ChartsSorted() {}
 };

@@ -90,7 +90,7 @@ void StructureEditor::mnuDelChart()
 void StructureEditor::mnuDelCircle()
 {
     const int n = SelectedCircle;
-    if (n == 0) {
+    if (n == 0 || n > m_design.NumCircles) { // a number left from an earlier structure names none
         ShowLimitMessage(m_dialogs, StructureLimit::NoCircleSelected);
         return;
     }
@@ -190,6 +190,14 @@ void StructureEditor::StartPlacement(const PlacementCommand &command, bool &mode
 }
 
 // The press that a placement mode waited for ends it, whatever became of the placement.
+void StructureEditor::Reset()
+{
+    AddCircleMode = AddChartMode = DeleteChartMode = false;
+    m_view.SetCrossPointer(false);
+    SelectedCircle = 0;
+    PressX = PressY = 0;
+}
+
 void StructureEditor::EndPlacement(bool &mode)
 {
     m_view.SetCrossPointer(false);

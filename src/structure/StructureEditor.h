@@ -50,6 +50,10 @@ public:
     // Delete deletes that circle or chart.
     void ObjectListKeyDown(int keyCode, int kind, int chart, int number);
 
+    // Another design took the place of the one edited: no placement waits, no circle is
+    // selected, no press is kept.
+    void Reset();
+
     // The circle chosen in the object list (0 for none).
     void SetSelectedCircle(int n) { SelectedCircle = static_cast<Int16>(n); }
     int selectedCircle() const { return SelectedCircle; }

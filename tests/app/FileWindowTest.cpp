@@ -6,7 +6,9 @@
 #include "app/Wheel.h"
 #include "design/DefaultDesign.h"
 #include "design/DesignFile.h"
+#include "editor/PropertyEditor.h"
 #include "host/HostEnvironment.h"
+#include "render/DesignPicture.h"
 
 #include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
@@ -163,6 +165,79 @@ TEST_F(FileWindowTest, TheMenuBarHasItsCaptionsShortcutsAndAbout)
     EXPECT_TRUE(dialogs.messages.back().text.startsWith(QStringLiteral("Gyrelle\r\n\r\nVersion ")));
     window->MenuItem("mnuHelpContents").trigger(); // no help file here: nothing is shown
     EXPECT_TRUE(dialogs.helpShown.empty());
+}
+
+TEST_F(FileWindowTest, ASaveThatSortsTheChartsShowsThePageOfTheRingNowThere)
+{
+    std::unique_ptr<Wheel> window = start(QString());
+    // A second chart outside the first, then chart 1's planets moved outside it.
+    window->MenuItem("mnuAddChart").trigger();
+    const DrawingSurface &surface = window->Preview().surface();
+    const QPoint centre =
+        window->Preview().contentsRect().topLeft() +
+        QPoint(static_cast<int>(-surface.ScaleLeft), static_cast<int>(-surface.ScaleTop));
+    QTest::mouseClick(&window->Preview(),
+                      Qt::LeftButton,
+                      {},
+                      centre + QPoint(window->CurrentDesign().WheelRadius * 85 / 100, 0));
+    ASSERT_EQ(window->CurrentDesign().NumCharts, 2);
+    const PlanetRingSettings outer = window->CurrentDesign().Planets(2);
+    PropertyEditor &editor = window->Editor();
+    editor.SelectObject(
+        window->frmProps().cmbObjects().findText(QStringLiteral("Chart 1 Planets")));
+    QString one = QStringLiteral("1");
+    editor.ApplyPropertyValue(2, one, 1); // Inner Circle 1
+    editor.ApplyPropertyValue(2, one, 2); // Outer Circle 1
+
+    dialogs.answerFile(directory.filePath(QStringLiteral("Sorted.wh2")));
+    window->MenuItem("mnuFileSave").trigger();
+    ASSERT_EQ(window->CurrentDesign().Planets(1).InnerCircle, outer.InnerCircle);
+    // The page on show is chart 1's ring as it now is: an edit keeps what the sort moved there.
+    EXPECT_EQ(editor.Rows()(1).Value, outer.InnerCircle);
+    QString position = QStringLiteral("0.33");
+    editor.ApplyPropertyValue(0, position, 7); // Retro Position
+    EXPECT_EQ(window->CurrentDesign().Planets(1).OuterCircle, outer.OuterCircle);
+    EXPECT_EQ(window->CurrentDesign().Planets(1).GlyphPosition, outer.GlyphPosition);
+    EXPECT_EQ(window->CurrentDesign().Planets(2).InnerCircle, 1);
+}
+
+TEST_F(FileWindowTest, ANumberTypedButNotYetAppliedIsSavedByTheMenu)
+{
+    std::unique_ptr<Wheel> window = start(QString());
+    QComboBox &objects = window->frmProps().cmbObjects();
+    objects.setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&objects, Qt::Key_Down); // "Circle 3": its radius
+    QComboBox &value = window->frmProps().cmbProperty();
+    QTest::mouseClick(value.lineEdit(), Qt::LeftButton);
+    value.lineEdit()->selectAll();
+    QTest::keyClicks(&value, QStringLiteral("0.55"));
+    ASSERT_TRUE(value.hasFocus());
+    dialogs.answerFile(directory.filePath(QStringLiteral("Typed.wh1")));
+    window->MenuItem("mnuFileSave").trigger();
+    EXPECT_FLOAT_EQ(window->SavedDesign().CircleRadius(3), 0.55f);
+}
+
+TEST_F(FileWindowTest, ThePreviewIsExportedAsAPictureAtTheChosenSize)
+{
+    std::unique_ptr<Wheel> window = start(QString());
+    window->MenuItem("mnuFileExportPicture").trigger(); // the size is cancelled
+    ASSERT_EQ(dialogs.pictureSizeDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.pictureSizeDialogs[0], window->Preview().surface().Image().size());
+    EXPECT_TRUE(dialogs.saveDialogs.empty());
+
+    const QString path = directory.filePath(QStringLiteral("wheel.png"));
+    dialogs.answerPictureSize(QSize(300, 200));
+    dialogs.answerFile(path);
+    window->MenuItem("mnuFileExportPicture").trigger();
+    ASSERT_EQ(dialogs.saveDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.saveDialogs[0].defaultSuffix, QStringLiteral("png"));
+    EXPECT_TRUE(dialogs.saveDialogs[0].confirmOverwrite);
+    QImage picture(path);
+    ASSERT_EQ(picture.size(), QSize(300, 200));
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
+              DrawDesignPicture(window->CurrentDesign(), {300, 200}, environment.colors));
+    EXPECT_FALSE(window->Files().HasUnsavedChanges()); // the export changes no design
 }
 
 } // namespace

@@ -121,4 +121,33 @@ TEST_F(StructureWindowTest, EscapeOnThePreviewEndsTheSelection)
     EXPECT_EQ(window.SelectedCircle(), 0);
 }
 
+TEST_F(StructureWindowTest, ANewDesignForgetsTheSelectionAndAWaitingPlacement)
+{
+    PreviewBox &preview = window.Preview();
+    QTest::mouseClick(&preview, Qt::LeftButton, {}, at(0, -0.3 * wheelRadius()));
+    ASSERT_EQ(window.SelectedCircle(), 4);
+    window.MenuItem("mnuAddChart").trigger();
+    ASSERT_TRUE(window.Structure().addChartMode());
+    window.MenuItem("mnuFileNew").trigger(); // nothing changed: no question
+    EXPECT_EQ(window.SelectedCircle(), 0);
+    EXPECT_FALSE(window.Structure().addChartMode());
+    EXPECT_NE(preview.cursor().shape(), Qt::CrossCursor);
+    const std::size_t shown = dialogs.messages.size();
+    QTest::keyClick(&preview, Qt::Key_Delete);
+    EXPECT_EQ(dialogs.messages.size(), shown);
+    EXPECT_EQ(window.CurrentDesign().NumCircles, 5);
+}
+
+TEST_F(StructureWindowTest, SetAllLinesColorsLeavesTheSelectionAsTheUserLeftIt)
+{
+    PreviewBox &preview = window.Preview();
+    QTest::mouseClick(&preview, Qt::LeftButton, {}, at(0, -0.3 * wheelRadius()));
+    QTest::keyClick(&preview, Qt::Key_Escape);
+    ASSERT_EQ(window.SelectedCircle(), 0);
+    dialogs.answerColor(0x0000FF);
+    window.MenuItem("mnuSetAllColors").trigger();
+    EXPECT_EQ(window.SelectedCircle(), 0);
+    EXPECT_EQ(window.Editor().Rows()(5).Value, 0x0000FF); // circle 4's "LineColor" shows it
+}
+
 } // namespace

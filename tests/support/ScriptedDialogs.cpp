@@ -52,3 +52,9 @@ void ScriptedDialogs::showHelp(const QString &helpFile, quint32 context)
 {
     helpShown.push_back({helpFile, context});
 }
+
+std::optional<QSize> ScriptedDialogs::choosePictureSize(QSize proposed)
+{
+    pictureSizeDialogs.push_back(proposed);
+    return takeNext(m_sizes);
+}

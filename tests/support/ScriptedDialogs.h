@@ -42,7 +42,11 @@ public:
         m_descriptions.push_back(std::move(text));
     }
 
+    // Queues the next picture-size answer; nothing means Cancel.
+    void answerPictureSize(std::optional<QSize> size) { m_sizes.push_back(size); }
+
     int messageBox(const QString &text, int flags, const QString &title) override;
+    std::optional<QSize> choosePictureSize(QSize proposed) override;
     void beep() override { ++beeps; }
     void setBusyPointer(bool busy) override { busyPointer = busy; }
     std::optional<Colour> chooseColor(Colour initial, const QString &title) override;
@@ -56,6 +60,7 @@ public:
     std::vector<FileDialogSettings> openDialogs;
     std::vector<FileDialogSettings> saveDialogs;
     std::vector<QString> descriptionDialogs; // the text each one started with
+    std::vector<QSize> pictureSizeDialogs;   // the size each one proposed
     std::vector<ShownHelp> helpShown;
     int beeps = 0;
     bool busyPointer = false;
@@ -65,4 +70,5 @@ private:
     std::deque<std::optional<Colour>> m_colors;
     std::deque<std::optional<QString>> m_files;
     std::deque<std::optional<QString>> m_descriptions;
+    std::deque<std::optional<QSize>> m_sizes;
 };

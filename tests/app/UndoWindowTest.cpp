@@ -1,0 +1,279 @@
+// Undo and redo through the real window: every kind of change a user makes is one step that
+// puts back the exact design before it and after it (the preview's radius aside).
+#include "app/PreviewBox.h"
+#include "app/PropertyEditorPanel.h"
+#include "app/Wheel.h"
+#include "design/DesignFile.h"
+#include "editor/PropertyEditor.h"
+#include "host/HostEnvironment.h"
+
+#include "support/QStringPrinter.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+namespace {
+
+class UndoWindowTest : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        window.LoadStartDesign(QString());
+        window.ResizeClient({640, 480});
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // The design as a file would hold it, the preview's radius left out.
+    QByteArray stored()
+    {
+        WheelDesign design = window.CurrentDesign();
+        design.WheelRadius = 0;
+        return EncodeDesignBytes(design);
+    }
+    // A click on the preview at a distance from the centre, as a fraction of the wheel radius.
+    void clickAt(double fraction)
+    {
+        QTest::mouseClick(&window.Preview(), Qt::LeftButton, {}, at(fraction));
+    }
+    QPoint at(double fraction)
+    {
+        const DrawingSurface &surface = window.Preview().surface();
+        const int r = static_cast<int>(fraction * window.CurrentDesign().WheelRadius);
+        return window.Preview().contentsRect().topLeft() +
+               QPoint(static_cast<int>(-surface.ScaleLeft) + r,
+                      static_cast<int>(-surface.ScaleTop));
+    }
+    int rowNamed(const char *name)
+    {
+        const PropertyRows &rows = window.Editor().Rows();
+        for (int r = 1; r <= rows.PropertyRowCount(); ++r) {
+            if (rows(r).Name == QLatin1String(name))
+                return r;
+        }
+        return 0;
+    }
+    void pick(const char *rowName, int item)
+    {
+        window.Editor().GridMouseDown((rowNamed(rowName) - 0.5) *
+                                      window.frmProps().Grid().RowHeight());
+        window.Editor().ValueComboClicked(item, window.Editor().ValueComboItems().items[item]);
+    }
+    QUndoStack &stack() { return window.History().Stack(); }
+
+    ScriptedDialogs dialogs;
+    HostEnvironment environment;
+    Wheel window{dialogs, environment};
+};
+
+struct ChangeKind
+{
+    const char *name;
+    std::function<void(UndoWindowTest &, Wheel &, ScriptedDialogs &)> setUp;
+    std::function<void(UndoWindowTest &, Wheel &, ScriptedDialogs &)> change;
+};
+
+TEST_F(UndoWindowTest, EveryKindOfChangeIsOneStepUndoneAndRedoneExactly)
+{
+    using T = UndoWindowTest;
+    const auto none = [](T &, Wheel &, ScriptedDialogs &) {};
+    const ChangeKind kinds[] = {
+        {"LineColor",
+         [](T &, Wheel &w, ScriptedDialogs &) { w.Editor().SelectCircle(2); },
+         [](T &t, Wheel &, ScriptedDialogs &) { t.pick("LineColor", 12); }},
+        {"FillColor",
+         [](T &t, Wheel &w, ScriptedDialogs &) {
+             w.Editor().SelectCircle(3);
+             w.Editor().GridMouseDown((t.rowNamed("FillColor") - 0.5) *
+                                      w.frmProps().Grid().RowHeight());
+         },
+         [](T &, Wheel &w, ScriptedDialogs &d) {
+             d.answerColor(0x00336699);
+             QTest::mouseClick(&w.frmProps().btnMore(), Qt::LeftButton);
+         }},
+        {"Set All Lines Colors",
+         none,
+         [](T &, Wheel &w, ScriptedDialogs &d) {
+             d.answerColor(0x0000FF00);
+             w.MenuItem("mnuSetAllColors").trigger();
+         }},
+        {"Add Circle",
+         none,
+         [](T &t, Wheel &w, ScriptedDialogs &) {
+             w.MenuItem("mnuNewCircle").trigger();
+             t.clickAt(0.6);
+         }},
+        {"Delete Circle",
+         [](T &t, Wheel &, ScriptedDialogs &) { t.clickAt(0.8); },
+         [](T &, Wheel &w, ScriptedDialogs &) { w.MenuItem("mnuDelCircle").trigger(); }},
+        {"Add Chart",
+         none,
+         [](T &t, Wheel &w, ScriptedDialogs &) {
+             w.MenuItem("mnuAddChart").trigger();
+             t.clickAt(0.25); // inside chart 1: the charts are sorted too
+         }},
+        {"Delete Chart",
+         [](T &t, Wheel &w, ScriptedDialogs &) {
+             w.MenuItem("mnuAddChart").trigger();
+             t.clickAt(0.85);
+         },
+         [](T &t, Wheel &w, ScriptedDialogs &) {
+             w.MenuItem("mnuDelChart").trigger();
+             t.clickAt(0.85);
+         }},
+        {"Delete Circle",
+         [](T &, Wheel &w, ScriptedDialogs &) {
+             QComboBox &objects = w.frmProps().cmbObjects();
+             objects.setFocus();
+             while (objects.currentText() != QStringLiteral("Circle 3"))
+                 QTest::keyClick(&objects, Qt::Key_Down);
+         },
+         [](T &, Wheel &w, ScriptedDialogs &) {
+             QTest::keyClick(&w.frmProps().cmbObjects(), Qt::Key_Delete);
+         }},
+        {"Radius",
+         none,
+         [](T &t, Wheel &w, ScriptedDialogs &) {
+             QTest::mousePress(&w.Preview(), Qt::LeftButton, {}, t.at(0.3));
+             QTest::mouseMove(&w.Preview(), t.at(0.5));
+             QTest::mouseRelease(&w.Preview(), Qt::LeftButton, {}, t.at(0.5));
+         }},
+        {"Wheel Description",
+         none,
+         [](T &, Wheel &w, ScriptedDialogs &d) {
+             d.answerDescription(QStringLiteral("Undoable"));
+             w.MenuItem("mnuEditDesc").trigger();
+         }},
+    };
+    for (const ChangeKind &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        window.Files().NewDesign();
+        kind.setUp(*this, window, dialogs);
+        stack().clear();
+        const QByteArray before = stored();
+        const Int16 radius = window.CurrentDesign().WheelRadius;
+        kind.change(*this, window, dialogs);
+        const QByteArray after = stored();
+        ASSERT_NE(after, before);
+        ASSERT_EQ(stack().count(), 1);
+        EXPECT_EQ(window.MenuItem("mnuUndo").text(), QStringLiteral("&Undo ") + kind.name);
+        window.MenuItem("mnuUndo").trigger();
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(window.CurrentDesign().WheelRadius, radius);
+        EXPECT_EQ(window.MenuItem("mnuRedo").text(), QStringLiteral("&Redo ") + kind.name);
+        window.MenuItem("mnuRedo").trigger();
+        EXPECT_EQ(stored(), after);
+    }
+}
+
+TEST_F(UndoWindowTest, AChangeThatChangesNothingIsNoStep)
+{
+    window.Editor().SelectCircle(2);
+    pick("LineColor", 0); // "Black", as it is
+    dialogs.answerDescription(QStringLiteral("Simple Wheel with Zodiac Ring"));
+    window.MenuItem("mnuEditDesc").trigger();
+    clickAt(0.3); // a selection alone
+    EXPECT_EQ(stack().count(), 0);
+    EXPECT_FALSE(window.MenuItem("mnuUndo").isEnabled());
+    EXPECT_FALSE(window.MenuItem("mnuRedo").isEnabled());
+    EXPECT_EQ(window.MenuItem("mnuUndo").shortcut(), QKeySequence(QKeySequence::Undo));
+}
+
+TEST_F(UndoWindowTest, ARandomRunUndoneAndRedoneAllTheWay)
+{
+    std::mt19937 random(20261216);
+    const QByteArray start = stored();
+    for (int step = 0; step < 40; ++step) {
+        const int circles = window.CurrentDesign().NumCircles;
+        switch (random() % 4) {
+        case 0:
+            if (circles < 20) {
+                window.MenuItem("mnuNewCircle").trigger();
+                clickAt(0.05 + 0.9 * (random() % 1000) / 1000.0);
+            }
+            break;
+        case 1:
+            if (circles > 3) {
+                window.Structure().SetSelectedCircle(2 +
+                                                     static_cast<int>(random() % (circles - 1)));
+                dialogs.answerNext(MessageResult::Ok);
+                window.MenuItem("mnuDelCircle").trigger();
+            }
+            break;
+        case 2:
+            window.Editor().SelectCircle(1 + static_cast<int>(random() % circles));
+            pick("LineColor", static_cast<int>(random() % 16));
+            break;
+        default:
+            window.Editor().SelectCircle(1);
+            pick("LineWidth", static_cast<int>(random() % 5));
+        }
+    }
+    const QByteArray end = stored();
+    const int steps = stack().count();
+    ASSERT_GT(steps, 10);
+    while (stack().canUndo())
+        stack().undo();
+    EXPECT_EQ(stored(), start);
+    while (stack().canRedo())
+        stack().redo();
+    EXPECT_EQ(stored(), end);
+}
+
+TEST_F(UndoWindowTest, NewAndOpenClearTheHistoryAndUndoingToTheSavedDesignAsksNothing)
+{
+    window.Editor().SelectCircle(2);
+    pick("LineColor", 12);
+    EXPECT_TRUE(window.Files().HasUnsavedChanges());
+    window.MenuItem("mnuUndo").trigger();
+    EXPECT_FALSE(window.Files().HasUnsavedChanges());
+    EXPECT_EQ(window.Editor().Rows()(rowNamed("LineColor")).Value, 0); // the page follows
+    EXPECT_EQ(window.Editor().SelectedObjectCode(), 20001);            // still circle 2
+
+    window.MenuItem("mnuRedo").trigger();
+    dialogs.answerNext(MessageResult::No);
+    window.MenuItem("mnuFileNew").trigger();
+    EXPECT_EQ(stack().count(), 0);
+    EXPECT_FALSE(window.MenuItem("mnuUndo").isEnabled());
+
+    const std::size_t shown = dialogs.messages.size();
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(dialogs.messages.size(), shown);
+}
+
+TEST_F(UndoWindowTest, TheUndoShortcutTwiceTakesBackAColourAndACircle)
+{
+    const QByteArray start = stored();
+    const QImage startPicture = window.Preview().surface().Image();
+    window.Editor().SelectCircle(2);
+    pick("LineColor", 12);
+    window.MenuItem("mnuNewCircle").trigger();
+    clickAt(0.6);
+    ASSERT_EQ(window.CurrentDesign().NumCircles, 6);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(stored(), start);
+    EXPECT_EQ(window.Preview().surface().Image(), startPicture);
+    EXPECT_EQ(window.frmProps().cmbObjects().count(), 17);
+}
+
+TEST_F(UndoWindowTest, TheHistoryHoldsAThousandSteps)
+{
+    window.Editor().SelectCircle(1);
+    for (int step = 0; step < 1000; ++step)
+        pick("LineWidth", (step + 1) % 2); // 2, 1, 2, ...: each a change
+    EXPECT_EQ(stack().count(), 1000);
+    EXPECT_GE(stack().undoLimit(), 1000);
+}
+
+} // namespace
