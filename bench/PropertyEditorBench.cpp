@@ -1,9 +1,12 @@
 // The property editor as the user types: showing the largest page (a zodiac ring's 21 rows,
 // filled, drawn into the grid and its value combo filled), and one whole value change on the
 // largest design (the value applied, the page written back, the 72-entry object list rebuilt and
-// the row drawn again). Each must stay well within a millisecond so that typing never lags.
+// the row drawn again), and undoing one such change (the design put back, the list rebuilt and
+// the page shown again; the preview's redraw is measured on its own). Each must stay well within
+// a millisecond so that typing and undoing never lag.
 #include "design/DefaultDesign.h"
 #include "design/DesignDocument.h"
+#include "editor/DesignHistory.h"
 #include "editor/PropertyEditor.h"
 #include "editor/PropertyEditorView.h"
 
@@ -84,5 +87,27 @@ void BM_ApplyOneValue(benchmark::State &state)
     benchmark::DoNotOptimize(fixture.document.CurrentDesign.Zodiac(1, 1).GlyphsPosition);
 }
 BENCHMARK(BM_ApplyOneValue)->Unit(benchmark::kMicrosecond);
+
+void BM_UndoOneValue(benchmark::State &state)
+{
+    EditorFixture fixture;
+    PropertyEditor &editor = fixture.editor;
+    DesignHistory history(fixture.document,
+                          [&] { editor.ShowObjectAgain(editor.SelectedObjectCode()); });
+    editor.ChangeRecorded = [&](const QString &name, const WheelDesign &before) {
+        history.Record(name, before);
+    };
+    editor.ObjectChosen(fixture.position(10105));
+    QString text = QStringLiteral("0.5");
+    editor.ApplyPropertyValue(0, text, 5);
+    for (auto _ : state) {
+        history.Stack().undo();
+        state.PauseTiming();
+        history.Stack().redo();
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(fixture.document.CurrentDesign.Zodiac(1, 1).GlyphsPosition);
+}
+BENCHMARK(BM_UndoOneValue)->Unit(benchmark::kMicrosecond);
 
 } // namespace
