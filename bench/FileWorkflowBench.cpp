@@ -11,28 +11,15 @@
 #include "render/DrawWheel.h"
 #include "render/DrawingSurface.h"
 
+#include "BenchApplication.h"
 #include "SilentDialogs.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Text needs a running application for its fonts; one for the whole benchmark program.
-void EnsureGuiApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "gyrelle_bench";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-}
 
 // The window as far as opening needs it: the preview really drawn at the default size, the
 // caption and the object list only counted.

@@ -49,6 +49,13 @@ protected:
         EXPECT_TRUE(WriteDesignFile(path, design).isEmpty());
         return path;
     }
+    // The widget point of the wheel's centre on the preview.
+    static QPoint centreOf(Wheel &window)
+    {
+        const DrawingSurface &surface = window.Preview().surface();
+        return window.Preview().contentsRect().topLeft() +
+               QPoint(static_cast<int>(-surface.ScaleLeft), static_cast<int>(-surface.ScaleTop));
+    }
     QByteArray fileBytes(const QString &path)
     {
         QFile file(path);
@@ -86,10 +93,7 @@ TEST_F(FileWindowTest, EditedDesignSavedAsANewFileOpensAgainByteForByte)
 
     // A circle added at half the radius.
     window->MenuItem("mnuNewCircle").trigger();
-    const DrawingSurface &surface = window->Preview().surface();
-    const QPoint centre =
-        window->Preview().contentsRect().topLeft() +
-        QPoint(static_cast<int>(-surface.ScaleLeft), static_cast<int>(-surface.ScaleTop));
+    const QPoint centre = centreOf(*window);
     QTest::mouseClick(&window->Preview(),
                       Qt::LeftButton,
                       {},
@@ -172,10 +176,7 @@ TEST_F(FileWindowTest, ASaveThatSortsTheChartsShowsThePageOfTheRingNowThere)
     std::unique_ptr<Wheel> window = start(QString());
     // A second chart outside the first, then chart 1's planets moved outside it.
     window->MenuItem("mnuAddChart").trigger();
-    const DrawingSurface &surface = window->Preview().surface();
-    const QPoint centre =
-        window->Preview().contentsRect().topLeft() +
-        QPoint(static_cast<int>(-surface.ScaleLeft), static_cast<int>(-surface.ScaleTop));
+    const QPoint centre = centreOf(*window);
     QTest::mouseClick(&window->Preview(),
                       Qt::LeftButton,
                       {},

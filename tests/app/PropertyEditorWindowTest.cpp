@@ -1,5 +1,6 @@
 // The editor column driven as a user drives it: keys and clicks on the real widgets of the main
 // window, on the offscreen platform.
+#include "ShownWheel.h"
 #include "app/PreviewBox.h"
 #include "app/PropertyEditorPanel.h"
 #include "app/PropertyListBox.h"
@@ -21,19 +22,9 @@
 
 namespace {
 
-class PropertyEditorWindowTest : public ::testing::Test
+class PropertyEditorWindowTest : public ShownWheel
 {
 protected:
-    void SetUp() override
-    {
-        window.LoadStartDesign(QString());
-        window.ResizeClient({640, 480});
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QCoreApplication::processEvents();
-    }
-
     PropertyEditorPanel &panel() { return window.frmProps(); }
     // Presses the middle of a row of the grid.
     void clickRow(int row)
@@ -48,10 +39,6 @@ protected:
         QTest::keyClicks(&panel().cmbProperty(), text);
         QTest::keyClick(&panel().cmbProperty(), Qt::Key_Return);
     }
-
-    ScriptedDialogs dialogs;
-    HostEnvironment environment;
-    Wheel window{dialogs, environment};
 };
 
 TEST_F(PropertyEditorWindowTest, TheColumnShowsTheCountsAndTheGeneralPage)

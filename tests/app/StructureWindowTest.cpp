@@ -1,5 +1,6 @@
 // Shaping a wheel on the preview as a user does: the Edit menu, clicks, a drag and the Delete
 // key on the real window, on the offscreen platform.
+#include "ShownWheel.h"
 #include "app/PreviewBox.h"
 #include "app/PropertyEditorPanel.h"
 #include "app/Wheel.h"
@@ -17,32 +18,7 @@
 
 namespace {
 
-class StructureWindowTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        window.LoadStartDesign(QString());
-        window.ResizeClient({640, 480});
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
-    // The widget point of a surface point (pixels from the wheel's centre).
-    QPoint at(double x, double y)
-    {
-        const DrawingSurface &surface = window.Preview().surface();
-        return window.Preview().contentsRect().topLeft() +
-               QPoint(static_cast<int>(x - surface.ScaleLeft),
-                      static_cast<int>(y - surface.ScaleTop));
-    }
-    double wheelRadius() { return window.CurrentDesign().WheelRadius; }
-
-    ScriptedDialogs dialogs;
-    HostEnvironment environment;
-    Wheel window{dialogs, environment};
-};
+using StructureWindowTest = ShownWheel;
 
 TEST_F(StructureWindowTest, AddACircleByTheMenuThenDragItThenDeleteItWithTheDeleteKey)
 {

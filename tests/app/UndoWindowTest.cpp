@@ -1,5 +1,6 @@
 // Undo and redo through the real window: every kind of change a user makes is one step that
 // puts back the exact design before it and after it (the preview's radius aside).
+#include "ShownWheel.h"
 #include "app/PreviewBox.h"
 #include "app/PropertyEditorPanel.h"
 #include "app/Wheel.h"
@@ -22,18 +23,9 @@
 
 namespace {
 
-class UndoWindowTest : public ::testing::Test
+class UndoWindowTest : public ShownWheel
 {
 public:
-    void SetUp() override
-    {
-        window.LoadStartDesign(QString());
-        window.ResizeClient({640, 480});
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
     // The design as a file would hold it, the preview's radius left out.
     QByteArray stored()
     {
@@ -46,14 +38,7 @@ public:
     {
         QTest::mouseClick(&window.Preview(), Qt::LeftButton, {}, at(fraction));
     }
-    QPoint at(double fraction)
-    {
-        const DrawingSurface &surface = window.Preview().surface();
-        const int r = static_cast<int>(fraction * window.CurrentDesign().WheelRadius);
-        return window.Preview().contentsRect().topLeft() +
-               QPoint(static_cast<int>(-surface.ScaleLeft) + r,
-                      static_cast<int>(-surface.ScaleTop));
-    }
+    QPoint at(double fraction) { return ShownWheel::at(fraction * wheelRadius(), 0); }
     int rowNamed(const char *name)
     {
         const PropertyRows &rows = window.Editor().Rows();
@@ -70,10 +55,6 @@ public:
         window.Editor().ValueComboClicked(item, window.Editor().ValueComboItems().items[item]);
     }
     QUndoStack &stack() { return window.History().Stack(); }
-
-    ScriptedDialogs dialogs;
-    HostEnvironment environment;
-    Wheel window{dialogs, environment};
 };
 
 struct ChangeKind
