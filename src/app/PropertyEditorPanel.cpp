@@ -24,6 +24,11 @@ QFont GridFont()
     return font;
 }
 
+bool IsUndoOrRedo(const QKeyEvent &key)
+{
+    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo);
+}
+
 PropertyGrid::Colors GridColors()
 {
     const QPalette palette = QApplication::palette();
@@ -189,6 +194,11 @@ bool PropertyEditorPanel::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == m_cmbProperty || watched == m_cmbProperty->lineEdit()) {
+        if (event->type() == QEvent::ShortcutOverride &&
+            IsUndoOrRedo(*static_cast<QKeyEvent *>(event))) {
+            event->ignore(); // the design's Undo and Redo, not the box's text
+            return true;
+        }
         if (event->type() == QEvent::KeyPress)
             return ValueComboKey(static_cast<QKeyEvent *>(event));
         if (event->type() == QEvent::FocusOut &&

@@ -12,6 +12,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
@@ -255,6 +256,23 @@ TEST_F(UndoWindowTest, TheHistoryHoldsAThousandSteps)
         pick("LineWidth", (step + 1) % 2); // 2, 1, 2, ...: each a change
     EXPECT_EQ(stack().count(), 1000);
     EXPECT_GE(stack().undoLimit(), 1000);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UndoWindowTest, TheUndoShortcutWorksWithTheFocusInTheValueBox)
+{
+    window.Editor().SelectCircle(2);
+    QComboBox &value = window.frmProps().cmbProperty();
+    value.setFocus();
+    pick("LineColor", 12);
+    ASSERT_EQ(window.CurrentDesign().CircleLineColor(2), 0x0000FFu);
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.CurrentDesign().CircleLineColor(2), 0u);
 }
 
 } // namespace
