@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -56,7 +57,8 @@ Real RoundToThousandths(double ratio)
 {
     if (!std::isfinite(ratio))
         return static_cast<Real>(ratio);
-    char text[32];
+    // "%.3f" writes every digit before the point: up to 309 of them for the largest double.
+    char text[std::numeric_limits<double>::max_exponent10 + 8];
     const int length =
         std::snprintf(text, sizeof text, "%.3f", std::round(ratio * 1000.0) / 1000.0);
     Real value = 0;

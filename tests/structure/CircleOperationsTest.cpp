@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -76,6 +77,10 @@ TEST(RoundToThousandths, RoundsAsTheThreeDecimalPatternDoes)
         {0.1875, 0.188f},
         {0.99949, 0.999f},
         {0.0004, 0.0f},
+        // Ratios whose text is longer than a short buffer, as a drag on a far circle can give.
+        {3.3739875738299614e+28, 3.3739875738299614e+28f},
+        {-1e30, -1e30f},
+        {double(std::numeric_limits<float>::max()), std::numeric_limits<float>::max()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ratio);
