@@ -56,8 +56,9 @@ for target in "${targets[@]}"; do
     "$build/fuzz/fuzz_$target" "$work" "$corpus" "$seeds" "${dict[@]}" -max_total_time="$seconds" \
         -max_len="$(max_len "$target")" -timeout=1 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1 || status=$?
-    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)"
-    speed="$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)"
+    # A crash prints the final statistics twice; the last line of each counts.
+    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)"
+    speed="$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)"
     coverage="$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1 || true)"
     # The run's inputs that reach coverage the grown corpus does not are added to it.
     "$build/fuzz/fuzz_$target" -merge=1 "$corpus" "$work" -max_len="$(max_len "$target")" \
