@@ -24,7 +24,6 @@ public:
     void ShowObjectList(const QList<ObjectListEntry> &, int) override {}
     void SelectObjectListPosition(int) override {}
     void ShowValueCombo(const ValueComboFill &) override {}
-    void SetValueComboText(const QString &) override {}
     void FocusValueCombo() override {}
     void ShowGridPicture() override {}
     void MarkCircle(int) override {}

@@ -49,7 +49,6 @@ public:
     void ShowObjectList(const QList<ObjectListEntry> &entries, int selected) override;
     void SelectObjectListPosition(int position) override;
     void ShowValueCombo(const ValueComboFill &fill) override;
-    void SetValueComboText(const QString &text) override;
     void FocusValueCombo() override;
     void ShowGridPicture() override;
     void MarkCircle(int circle) override;
@@ -66,6 +65,7 @@ protected:
 
 private:
     void CreateLabels();
+    void SetValueComboText(const QString &text);
     bool ValueComboKey(QKeyEvent *event);
 
     PropertyGrid m_grid;

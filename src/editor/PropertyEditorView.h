@@ -16,7 +16,6 @@ public:
     virtual void SelectObjectListPosition(int position) = 0;
     // The value combo's items, selection or text, and the colour button.
     virtual void ShowValueCombo(const ValueComboFill &fill) = 0;
-    virtual void SetValueComboText(const QString &text) = 0;
     virtual void FocusValueCombo() = 0;
     // The grid's picture changed and must be shown again.
     virtual void ShowGridPicture() = 0;

@@ -1,10 +1,6 @@
 #include "files/CommandLineFile.h"
 
-#include "files/RegularFile.h"
-
-#include <QFile>
-
-#include <fcntl.h>
+#include "files/FileExists.h"
 
 namespace {
 
@@ -17,19 +13,12 @@ QString InFolder(const QString &folder, const QString &name)
 
 std::optional<QString> IfReadable(const QString &path)
 {
-    if (IsReadableRegularFile(path))
+    if (FileExists(path))
         return path;
     return std::nullopt;
 }
 
 } // namespace
-
-bool IsReadableRegularFile(const QString &path)
-{
-    if (path.isEmpty() || path.contains(QChar(u'\0')))
-        return false;
-    return OpenRegularFile(path, O_RDONLY).file != nullptr;
-}
 
 std::optional<QString> CommandLineFile(const QString &commandLine,
                                        const QString &currentFolder,

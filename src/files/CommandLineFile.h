@@ -15,6 +15,3 @@
 std::optional<QString> CommandLineFile(const QString &commandLine,
                                        const QString &currentFolder,
                                        const QString &wheelsFolder);
-
-// Whether path names a regular file that can be opened for reading; never waits on the file.
-bool IsReadableRegularFile(const QString &path);

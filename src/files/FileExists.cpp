@@ -1,12 +1,14 @@
 #include "files/FileExists.h"
 
+#include "files/RegularFile.h"
+
 #include <QFile>
-#include <QFileInfo>
+
+#include <fcntl.h>
 
 bool FileExists(const QString &path)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
+    if (path.isEmpty() || path.contains(QChar(u'\0')))
         return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    return OpenRegularFile(path, O_RDONLY).file != nullptr;
 }

@@ -4,5 +4,6 @@
 #include <QString>
 
 // Opens the file for reading and closes it again at once; false on any error (a missing file,
-// a bad name, no access) and for a folder.
+// a bad name, no access), for a folder, and for anything but a regular file: the test never
+// waits on what it finds (a FIFO or a device is passed over at once).
 bool FileExists(const QString &path);

@@ -25,7 +25,6 @@ public:
     }
     void SelectObjectListPosition(int position) override { listPosition = position; }
     void ShowValueCombo(const ValueComboFill &fill) override { combo = fill; }
-    void SetValueComboText(const QString &text) override { combo.text = text; }
     void FocusValueCombo() override { ++focusMoves; }
     void ShowGridPicture() override { ++gridShows; }
     void MarkCircle(int circle) override { markedCircles.push_back(circle); }

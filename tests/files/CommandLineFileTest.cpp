@@ -1,4 +1,5 @@
 #include "files/CommandLineFile.h"
+#include "files/FileExists.h"
 
 #include "support/QStringPrinter.h"
 
@@ -89,7 +90,7 @@ TEST_F(CommandLineFileTest, AFifoIsPassedOverWithoutWaiting)
     EXPECT_EQ(find(fifo), std::nullopt);
     // The bare name is not a readable file here, so the wheels folder's is the one.
     EXPECT_EQ(find(QStringLiteral("pipe.wh1")), inWheels);
-    EXPECT_FALSE(IsReadableRegularFile(fifo));
+    EXPECT_FALSE(FileExists(fifo));
 }
 
 TEST_F(CommandLineFileTest, AFileThatCannotBeReadIsNotOpened)
