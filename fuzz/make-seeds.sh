@@ -106,7 +106,7 @@ def write(name, data):
     open(f"{folder}/seed-{name}", "wb").write(data)
 write("palette-signs", struct.pack("<12h", *[k % 16 for k in range(12)]))
 write("palette-points", struct.pack("<35h", *[(3 * k) % 16 for k in range(35)]))
-write("palette-aspects", struct.pack("<26h", *[(5 * k) % 16 for k in range(26)]))
+write("palette-cas", struct.pack("<26h", *[(5 * k) % 16 for k in range(26)]))
 write("palette-out-of-range", struct.pack("<12h", -1, 16, 15, 0, 32767, -32768, 1, 2, 3, 4, 5, 6))
 write("colours-signs", struct.pack("<12I", *[0x10203 * k for k in range(12)]))
 write("colours-points", struct.pack("<35I", *[0x30201 * k for k in range(35)]))
