@@ -28,6 +28,8 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // The menu bar as data: each item with its menu, name, caption, shortcut and action. An item
@@ -67,6 +69,21 @@ constexpr MenuItemEntry MenuItems[] = {
     {"&Help", "mnuAbout", "&About...", Key::UnknownKey, nullptr},
 };
 // clang-format on
+
+// The keys of standard commands that some desktops leave without one.
+constexpr std::pair<QKeySequence::StandardKey, const char *> FallbackShortcuts[] = {
+    {Key::SaveAs, "Ctrl+Shift+S"},
+};
+
+QList<QKeySequence> ShortcutsOf(QKeySequence::StandardKey key)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    for (const auto &[standard, fallback] : FallbackShortcuts) {
+        if (keys.isEmpty() && standard == key)
+            keys << QKeySequence(QString::fromLatin1(fallback));
+    }
+    return keys;
+}
 
 // The "Wheels & Dials" folder, where the file dialogs start and bare names are looked for.
 QString WheelsFolder(const HostEnvironment &environment)
@@ -143,7 +160,7 @@ void Wheel::CreateMenus()
         }
         QAction *action = menu->addAction(QString::fromLatin1(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
-        action->setShortcuts(entry.shortcut);
+        action->setShortcuts(ShortcutsOf(entry.shortcut));
         if (entry.action)
             connect(action, &QAction::triggered, this, [this, entry] {
                 m_frmProps->ApplyTypedValue();

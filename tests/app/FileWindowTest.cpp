@@ -163,6 +163,7 @@ TEST_F(FileWindowTest, TheMenuBarHasItsCaptionsShortcutsAndAbout)
     EXPECT_EQ(window->MenuItem("mnuFileOpen").text(), QStringLiteral("&Open..."));
     EXPECT_EQ(window->MenuItem("mnuFileOpen").shortcut(), QKeySequence(QKeySequence::Open));
     EXPECT_EQ(window->MenuItem("mnuHelpContents").shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_FALSE(window->MenuItem("mnuFileSaveAs").shortcut().isEmpty()); // on every desktop
     EXPECT_FALSE(window->MenuItem("mnuHelpHelp").isEnabled());
     window->MenuItem("mnuAbout").trigger();
     EXPECT_EQ(dialogs.messages.back().title, QStringLiteral("About Gyrelle"));
