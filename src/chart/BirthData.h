@@ -14,7 +14,9 @@ struct BirthData
     bool Now = false; // the moment of computing: a transit chart; Date, Time and Zone unused
     QDate Date;
     QTime Time;
-    QString Zone;         // an IANA name ("Europe/Berlin") or a fixed offset ("+05:30")
+    ChartCalendar Calendar = ChartCalendar::Gregorian; // the calendar Date is written in
+    QString Zone; // an IANA name or alias ("Europe/Berlin"), a fixed offset ("+05:30") or "LMT"
+    QString Place; // the place as the user named it ("Paris, Ile-de-France, FR"); shown only
     double Latitude = 0;  // degrees, north positive, -90..90
     double Longitude = 0; // degrees, east positive, -180..180
     HouseSystem Houses = HouseSystem::Placidus;

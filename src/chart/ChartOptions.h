@@ -21,6 +21,9 @@ enum class HouseSystem {
 
 enum class LunarNode { True, Mean };
 
+// The calendar a birth date is written in: Julian for births before the Gregorian reform.
+enum class ChartCalendar { Gregorian, Julian };
+
 enum class Ayanamsa {
     Lahiri,
     FaganBradley,
@@ -56,6 +59,11 @@ inline constexpr NamedChoice<HouseSystem> HouseSystemNames[] = {
 inline constexpr NamedChoice<LunarNode> LunarNodeNames[] = {
     {LunarNode::True, "true"},
     {LunarNode::Mean, "mean"},
+};
+
+inline constexpr NamedChoice<ChartCalendar> ChartCalendarNames[] = {
+    {ChartCalendar::Gregorian, "gregorian"},
+    {ChartCalendar::Julian, "julian"},
 };
 
 inline constexpr NamedChoice<Ayanamsa> AyanamsaNames[] = {

@@ -13,6 +13,20 @@ struct AspectKind
     double Orb = 0;           // degrees, >= 0
     std::uint32_t Colour = 0; // 0x00BBGGRR
     std::string_view Name;
+    bool Show = true; // false: this aspect is neither searched for nor drawn
+};
+
+// Which kinds of point take part in aspects: the planets (with Chiron and the other bodies not
+// named below), the angles (Ascendant, Midheaven, Vertex, East Point), the lunar nodes, and
+// the asteroids (Ceres, Pallas, Juno, Vesta and the rest).
+struct AspectPointGroups
+{
+    bool Planets = true;
+    bool Angles = true;
+    bool Nodes = true;
+    bool Asteroids = true;
+
+    bool operator==(const AspectPointGroups &) const = default;
 };
 
 inline constexpr std::uint32_t AspectRed = 0x0000FF;

@@ -1,0 +1,45 @@
+// What a chart file says, before anything is computed: each chart's birth data or ready
+// positions, the ring point lists and the aspect settings. ParseChartFile reads it from JSON
+// without touching the ephemeris, WriteChartFile writes it back so that it parses to an equal
+// spec, and ComputeCharts turns it into the charts the rings draw. The editor's Chart Data dialog
+// and Transits Now build a spec directly.
+#pragma once
+
+#include "chart/BirthData.h"
+#include "chart/ChartRecord.h"
+#include "chart/OrbTable.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <variant>
+#include <vector>
+
+// Positions computed elsewhere: the points and the twelve cusps as given.
+struct ReadyChartEntry
+{
+    QString Name; // empty when the file gives none
+    std::vector<ChartPoint> Points;
+    std::array<double, ChartCuspCount> Cusps{};
+    std::optional<double> Ayanamsa; // degrees; none: Lahiri's at J2000
+};
+
+struct ChartEntry
+{
+    std::variant<BirthData, ReadyChartEntry> Data;
+    // This chart's own ring lists, overriding the file's; none: the file's (or the defaults).
+    std::optional<std::vector<int>> PlanetRingPoints;
+    std::optional<std::vector<int>> ExtraRingPoints;
+};
+
+struct ChartFileSpec
+{
+    std::vector<ChartEntry> Charts; // chart k at [k - 1], 1..5 of them
+    std::optional<std::vector<int>> PlanetRingPoints;
+    std::optional<std::vector<int>> ExtraRingPoints;
+    AspectTable Aspects = DefaultAspectKinds; // "aspects": orb, colour and show per aspect
+    AspectPointGroups AspectGroups;           // "aspectGroups": the kinds of point aspected
+};
