@@ -43,3 +43,20 @@ struct ChartFileSpec
     AspectTable Aspects = DefaultAspectKinds; // "aspects": orb, colour and show per aspect
     AspectPointGroups AspectGroups;           // "aspectGroups": the kinds of point aspected
 };
+
+// Declared here as the contract between the chart file's reader, its writer and the editor.
+struct ChartFileContents;
+struct ChartFileOptions;
+
+struct ParsedChartFile
+{
+    ChartFileSpec Spec;
+    QString Error; // non-empty: refused, naming the chart, the field and the reason
+
+    bool ok() const { return Error.isEmpty(); }
+};
+
+// Reads a chart file's JSON; no ephemeris is touched.
+ParsedChartFile ParseChartFile(QByteArrayView json);
+// The chart file's JSON for a spec: ParseChartFile gives back an equal spec.
+QByteArray WriteChartFile(const ChartFileSpec &spec);
