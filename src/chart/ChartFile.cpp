@@ -250,7 +250,7 @@ LoadedChart BirthChart(const QJsonObject &object,
                                                     "an offset such as \"+05:30\"")),
                             place,
                             QStringLiteral("zone"));
-        if (!ZoneNamed(birth.Zone))
+        if (!IsZoneName(birth.Zone))
             place.refuse(QStringLiteral("zone"),
                          QStringLiteral("unknown time zone %1 (an IANA name such as "
                                         "\"Europe/Berlin\" or an offset such as \"+05:30\")")
