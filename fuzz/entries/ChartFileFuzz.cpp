@@ -1,8 +1,10 @@
 #include "entries/FuzzEntryPoints.h"
 
 #include "chart/ChartFile.h"
+#include "chart/ChartFileSpec.h"
 #include "chart/ChartListing.h"
 
+#include <QHash>
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -50,17 +52,33 @@ QString CheckChart(const ChartRecord &chart, const AspectTable &table)
 
 } // namespace
 
-QString FuzzChartFile(QByteArrayView input)
+// A written spec parses back to itself and is written again byte for byte.
+QString CheckRoundTrip(const ChartFileSpec &spec)
+{
+    const QByteArray written = WriteChartFile(spec);
+    const ParsedChartFile again = ParseChartFile(written);
+    if (!again.ok())
+        return QStringLiteral("a written spec is refused: ") + again.Error;
+    if (!(again.Spec == spec))
+        return QStringLiteral("a written spec parses to another");
+    if (WriteChartFile(again.Spec) != written)
+        return QStringLiteral("a spec is written two ways");
+    return {};
+}
+
+QString CheckComputed(const ChartFileSpec &spec)
 {
     ChartFileOptions options;
     options.Now = QDateTime(QDate(2000, 2, 26), QTime(12, 0), Qt::UTC);
-    const ChartFileContents contents = ReadChartFile(input, options);
+    const ChartFileContents contents = ComputeCharts(spec, options);
     if (!contents.ok())
         return contents.Charts.empty()
                    ? QString()
                    : QStringLiteral("a refused file kept charts: ") + contents.Error;
-    if (contents.Charts.empty() || contents.Charts.size() > 5)
-        return QStringLiteral("a read file gave %1 charts").arg(contents.Charts.size());
+    if (contents.Charts.size() != spec.Charts.size())
+        return QStringLiteral("%1 charts computed of %2")
+            .arg(contents.Charts.size())
+            .arg(spec.Charts.size());
     for (const LoadedChart &loaded : contents.Charts)
         if (QString fault = CheckChart(loaded.Chart, contents.Aspects); !fault.isEmpty())
             return fault;
@@ -69,5 +87,23 @@ QString FuzzChartFile(QByteArrayView input)
     QJsonDocument::fromJson(ChartListingJson(contents), &error);
     if (error.error != QJsonParseError::NoError)
         return QStringLiteral("the JSON listing does not read back: ") + error.errorString();
+    return {};
+}
+
+QString FuzzChartFile(QByteArrayView input)
+{
+    const ParsedChartFile parsed = ParseChartFile(input);
+    if (!parsed.ok())
+        return parsed.Spec.Charts.empty()
+                   ? QString()
+                   : QStringLiteral("a refused file kept charts: ") + parsed.Error;
+    if (parsed.Spec.Charts.empty() || parsed.Spec.Charts.size() > MaxChartsDrawn)
+        return QStringLiteral("a read file gave %1 charts").arg(parsed.Spec.Charts.size());
+    if (QString fault = CheckRoundTrip(parsed.Spec); !fault.isEmpty())
+        return fault;
+    // The ephemeris costs far more than the parse: the charts of one input in eight are
+    // computed, enough for the computation's checks to see every kind of file.
+    if (qHash(input) % 8 == 0)
+        return CheckComputed(parsed.Spec);
     return {};
 }

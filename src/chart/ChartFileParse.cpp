@@ -157,8 +157,8 @@ void ReadRingLists(const QJsonObject &object, const Where &place, Owner &owner)
         owner.ExtraRingPoints = PointList(object.value(Key::Extra), place, Key::Extra);
 }
 
-// A date as written in `calendar`: before the Gregorian reform a birth is often recorded in the
-// Julian calendar, whose numbers the date keeps.
+// The day a date written in `calendar` names: before the Gregorian reform a birth is often
+// recorded in the Julian calendar.
 QDate DateOf(const QString &text, ChartCalendar calendar, const Where &place)
 {
     static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
@@ -173,12 +173,7 @@ QDate DateOf(const QString &text, ChartCalendar calendar, const Where &place)
                      QStringLiteral("%1 is not a date YYYY-MM-DD or \"now\"").arg(Quoted(text)));
     if (year < 1 || year > 2999)
         place.refuse(Key::Date, QStringLiteral("must lie in the years 1 to 2999"));
-    const QDate date(year, month, day);
-    if (!date.isValid())
-        place.refuse(Key::Date,
-                     QStringLiteral("%1 has no Gregorian twin; this program cannot hold it")
-                         .arg(Quoted(text)));
-    return date;
+    return QDate(year, month, day, written);
 }
 
 QTime TimeOf(const QString &text, const Where &place)

@@ -6,6 +6,7 @@
 #include "chart/ChartFileKeys.h"
 #include "chart/OrderedJson.h"
 
+#include <QCalendar>
 #include <QJsonArray>
 
 namespace {
@@ -52,12 +53,15 @@ void AppendRingLists(const Owner &owner, QByteArrayList &parts)
         parts << Part(Key::Extra, ArrayOf(*owner.ExtraRingPoints));
 }
 
-QString DateText(QDate date)
+// The day as written in the birth's calendar.
+QString DateText(QDate date, ChartCalendar calendar)
 {
+    const QCalendar written(calendar == ChartCalendar::Julian ? QCalendar::System::Julian
+                                                              : QCalendar::System::Gregorian);
     return QStringLiteral("%1-%2-%3")
-        .arg(date.year(), 4, 10, QLatin1Char('0'))
-        .arg(date.month(), 2, 10, QLatin1Char('0'))
-        .arg(date.day(), 2, 10, QLatin1Char('0'));
+        .arg(date.year(written), 4, 10, QLatin1Char('0'))
+        .arg(date.month(written), 2, 10, QLatin1Char('0'))
+        .arg(date.day(written), 2, 10, QLatin1Char('0'));
 }
 
 QString TimeText(QTime time)
@@ -75,7 +79,7 @@ QByteArray BirthText(const BirthData &birth, const QByteArrayList &lists)
     if (birth.Now) {
         parts << Part(Key::Date, QJsonValue(Key::Now));
     } else {
-        parts << Part(Key::Date, DateText(birth.Date));
+        parts << Part(Key::Date, DateText(birth.Date, birth.Calendar));
         parts << Part(Key::Time, TimeText(birth.Time));
     }
     if (birth.Calendar != ChartCalendar::Gregorian)

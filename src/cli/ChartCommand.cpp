@@ -6,6 +6,21 @@
 
 #include <QTextStream>
 
+namespace {
+
+// The table prints the file's texts as they may be printed on a terminal; the JSON listing
+// escapes them itself.
+ChartFileContents WithPrintableTexts(ChartFileContents contents)
+{
+    for (LoadedChart &loaded : contents.Charts) {
+        loaded.Chart.Name = PrintableText(QString::fromStdString(loaded.Chart.Name)).toStdString();
+        loaded.Place = PrintableText(loaded.Place);
+    }
+    return contents;
+}
+
+} // namespace
+
 int RunChartCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     const QString json = QStringLiteral("--json");
@@ -17,10 +32,10 @@ int RunChartCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     if (!contents.ok())
         return ReportFailure(err, contents.Error);
     for (const QString &note : contents.Notes)
-        err << CliProgramName << ": " << note << '\n';
+        ReportNote(err, note);
     if (arguments.options.contains(json))
-        out << QString::fromUtf8(ChartListingJson(contents));
+        out << PrintableLines(QString::fromUtf8(ChartListingJson(contents)));
     else
-        out << ChartListingText(contents);
+        out << ChartListingText(WithPrintableTexts(contents));
     return CliExit::Success;
 }

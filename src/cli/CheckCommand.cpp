@@ -53,8 +53,8 @@ CheckResult checkFile(const QString &path, QTextStream &out, QTextStream &err)
         out << changes.size() << (changes.size() == 1 ? " field changes" : " fields change")
             << " on opening\n";
     for (const FieldChange &change : changes)
-        out << "  " << change.path << ": stored " << change.before << ", opened " << change.after
-            << '\n';
+        out << "  " << change.path << ": stored " << PrintableText(change.before) << ", opened "
+            << PrintableText(change.after) << '\n';
     return changes.empty() && !upgraded ? CheckResult::Normal : CheckResult::Changes;
 }
 

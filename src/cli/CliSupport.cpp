@@ -74,8 +74,42 @@ int ReportUsageError(QTextStream &err, const char *command, const QString &probl
     return CliExit::Usage;
 }
 
+namespace {
+
+QString Escaped(const QString &text, bool keepLineFeeds)
+{
+    QString printable;
+    printable.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        const bool kept = keepLineFeeds && unit == u'\n';
+        if (!kept && (unit < 0x20 || (unit >= 0x7F && unit <= 0x9F)))
+            printable += QStringLiteral("\\u%1").arg(unit, 4, 16, QLatin1Char('0'));
+        else
+            printable += c;
+    }
+    return printable;
+}
+
+} // namespace
+
+QString PrintableText(const QString &text)
+{
+    return Escaped(text, false);
+}
+
+QString PrintableLines(const QString &text)
+{
+    return Escaped(text, true);
+}
+
 int ReportFailure(QTextStream &err, const QString &line)
 {
-    err << CliProgramName << ": " << line << '\n';
+    err << CliProgramName << ": " << PrintableText(line) << '\n';
     return CliExit::Failure;
+}
+
+void ReportNote(QTextStream &err, const QString &note)
+{
+    err << CliProgramName << ": " << PrintableText(note) << '\n';
 }

@@ -43,5 +43,18 @@ std::optional<QString> FirstUnencodableArgument(const QList<QByteArray> &argumen
 // Prints "gyrelle-cli COMMAND: problem (see ...)" and returns the usage exit code.
 int ReportUsageError(QTextStream &err, const char *command, const QString &problem);
 
-// Prints "gyrelle-cli: line" and returns the failure exit code.
+// Text that may hold what a file says, made safe to print on a terminal: each control character
+// (C0, DEL and C1; ESC would start an escape sequence, a newline would split the line) is shown
+// as its JSON escape, "\u001b".
+QString PrintableText(const QString &text);
+
+// The same for text of several lines, whose line feeds stay: a JSON listing, where the only raw
+// control characters are the line feeds between values, and DEL and C1 characters stand raw
+// inside strings (QJsonDocument escapes only C0).
+QString PrintableLines(const QString &text);
+
+// Prints "gyrelle-cli: line" with PrintableText and returns the failure exit code.
 int ReportFailure(QTextStream &err, const QString &line);
+
+// Prints "gyrelle-cli: note" with PrintableText: what a command left out or replaced.
+void ReportNote(QTextStream &err, const QString &note);

@@ -1,5 +1,7 @@
 #include "cli/ConsoleDialogs.h"
 
+#include "cli/CliSupport.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
@@ -35,8 +37,8 @@ ConsoleDialogs::ConsoleDialogs(QTextStream &err, QString context)
 int ConsoleDialogs::messageBox(const QString &text, int flags, const QString &title)
 {
     if (!m_context.isEmpty())
-        m_err << m_context << ": ";
-    m_err << title << ": " << oneLine(text) << '\n';
+        m_err << PrintableText(m_context) << ": ";
+    m_err << title << ": " << PrintableText(oneLine(text)) << '\n';
     const auto buttons = static_cast<std::size_t>(flags & MessageFlags::ButtonMask);
     return buttons < DefaultButtons.size() ? DefaultButtons[buttons] : MessageResult::Ok;
 }

@@ -27,6 +27,6 @@ int RunDumpCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     if (!error.isEmpty())
         return ReportFailure(err, error);
-    out << QString::fromUtf8(DesignToJson(design));
+    out << PrintableLines(QString::fromUtf8(DesignToJson(design)));
     return CliExit::Success;
 }

@@ -1,9 +1,9 @@
 #include "cli/EnvCommand.h"
 
-#include "host/HostEnvironment.h"
-#include "host/ProfileReader.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleDialogs.h"
+#include "host/HostEnvironment.h"
+#include "host/ProfileReader.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -57,10 +57,11 @@ void PrintInstallation(const HostEnvironment &environment, QTextStream &out)
 {
     const QString &user = environment.folders.FolderPath(FolderEntry::User);
     if (environment.hostFound) {
-        out << "Host installation: found (the user folder " << user << " exists)\n";
+        out << "Host installation: found (the user folder " << PrintableText(user) << " exists)\n";
         return;
     }
-    out << "Host installation: not found (the user folder " << user << " does not exist)\n"
+    out << "Host installation: not found (the user folder " << PrintableText(user)
+        << " does not exist)\n"
         << "  No host file is read: the colours stay black and the built-in modern rulerships\n"
         << "  are used. Set \"UserFolder\" in section \"" << HostSettingsSection << "\" of "
         << UserFolderSettingsFileName << " to the host's user folder.\n";
@@ -73,7 +74,7 @@ void PrintFolders(const FolderTable &folders, QTextStream &out)
         out << QStringLiteral("  %1  %2  %3\n")
                    .arg(entry, 2)
                    .arg(FolderRole(entry), -26)
-                   .arg(folders.FolderPath(entry));
+                   .arg(PrintableText(folders.FolderPath(entry)));
 }
 
 QString ColorFileState(const ColorFileRead &read)
@@ -104,11 +105,11 @@ void PrintColorFiles(const HostEnvironment &environment, QTextStream &out)
         out << QStringLiteral("  %1 %2 = \"%3\"\n")
                    .arg(QString::fromLatin1(file.kind), -6)
                    .arg(QString::fromLatin1(file.settingKey))
-                   .arg(environment.colorFileSettings.*file.baseName);
+                   .arg(PrintableText(environment.colorFileSettings.*file.baseName));
         const QString path = read.outcome == ColorFileOutcome::NotLooked
                                  ? folder + ColorFileName(environment.colorFileSettings, k)
                                  : read.path;
-        out << "         " << path << ": " << ColorFileState(read) << '\n';
+        out << "         " << PrintableText(path) << ": " << ColorFileState(read) << '\n';
     }
 }
 
@@ -131,7 +132,7 @@ void PrintRulerships(const RulershipsLoad &load, QTextStream &out)
 {
     out << "Rulerships: " << RulershipsState(load) << '\n';
     if (!load.path.isEmpty())
-        out << "  " << load.path << '\n';
+        out << "  " << PrintableText(load.path) << '\n';
 }
 
 void PrintLanguageLibrary(const LanguageLibrary &library, QTextStream &out)

@@ -221,7 +221,7 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
         if (!contents.ok())
             return ReportFailure(err, contents.Error);
         for (const QString &note : contents.Notes)
-            err << CliProgramName << ": " << note << '\n';
+            ReportNote(err, note);
         charts = ChartsOfFile(contents);
     }
 

@@ -35,9 +35,15 @@ QByteArray Number(double value, int decimals)
     return text == "-0" ? QByteArray("0") : text;
 }
 
+// On the circle as printed, 0 <= degrees < 360 like the chart listing: 359.99999 is 0, not 360.
 QByteArray Degrees(double value)
 {
-    return Number(value, 4);
+    double degrees = std::fmod(value, 360.0);
+    if (degrees < 0)
+        degrees += 360;
+    if (std::round(degrees * 1e4) >= 360 * 1e4)
+        degrees = 0;
+    return Number(degrees, 4);
 }
 
 QByteArray Pixels(double value)

@@ -3,6 +3,7 @@
 #include "chart/ChartFileSpec.h"
 #include "chart/ComputeChart.h"
 
+#include <QCalendar>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -357,7 +358,7 @@ ChartFileSpec RichSpec()
     BirthData birth;
     birth.Name = QStringLiteral("Jeanne \"la Pucelle\"");
     birth.Place = QStringLiteral("Domrémy, Grand Est, FR");
-    birth.Date = QDate(1412, 1, 6); // as written in the Julian calendar
+    birth.Date = QDate(1412, 1, 6, QCalendar(QCalendar::System::Julian));
     birth.Time = QTime(22, 15, 30);
     birth.Calendar = ChartCalendar::Julian;
     birth.Zone = QStringLiteral("LMT");
@@ -416,7 +417,7 @@ TEST(ChartFileSpec, ARichFileParsesWritesAndParsesToTheSameSpec)
           {"name": "Example", "place": "Berlin, Land Berlin, DE", "date": "1990-05-04",
            "time": "13:20:07", "zone": "Europe/Berlin", "latitude": 52.52, "longitude": 13.405,
            "houses": "whole-sign", "planets": [3, 1]},
-          {"date": "1500-03-01", "calendar": "julian", "time": "00:00", "zone": "LMT",
+          {"date": "1500-02-29", "calendar": "julian", "time": "00:00", "zone": "LMT",
            "latitude": 0, "longitude": -0.5, "node": "mean"},
           {"name": "", "date": "now", "latitude": 1e-7, "longitude": 180},
           {"points": [{"number": 3, "longitude": 0, "retrograde": true},
@@ -652,6 +653,21 @@ INSTANTIATE_TEST_SUITE_P(
                   Birth(R"("calendar": "gregorian", "latitude": 0, "longitude": 0)")
                       .replace("2000-01-01", "1300-02-29"),
                   "chart 1: date: \"1300-02-29\" is not a date YYYY-MM-DD or \"now\""},
+        ExactCase{"the last Julian day before the reform",
+                  Birth(R"("calendar": "julian", "latitude": 0, "longitude": 0)")
+                      .replace("2000-01-01", "1582-10-04"),
+                  "",
+                  [](const ChartFileSpec &spec) {
+                      return std::get<BirthData>(spec.Charts[0].Data).Date ==
+                             QDate(1582, 10, 15).addDays(-1);
+                  }},
+        ExactCase{"a leap day only the Julian calendar has",
+                  Birth(R"("calendar": "julian", "latitude": 0, "longitude": 0)")
+                      .replace("2000-01-01", "1500-02-29"),
+                  "",
+                  [](const ChartFileSpec &spec) {
+                      return std::get<BirthData>(spec.Charts[0].Data).Date == QDate(1500, 3, 10);
+                  }},
         ExactCase{"local mean time",
                   Birth(R"("latitude": 0, "longitude": 0)").replace("\"UTC\"", "\"LMT\""),
                   "",

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +41,7 @@ TEST_F(ChartCommandTest, JsonListsEachChartUnderTheDocumentedNames)
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     // The documented order, which a reader of the text sees.
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("{\"charts\": [\n  {\"name\": \"Stellium\", "
+                                                  "\"place\": null, "
                                                   "\"ut\": \"2000-02-26T12:00:00Z\", "
                                                   "\"houses\": \"placidus\", \"ascendant\": ")))
         << run.out.left(200).toStdString();
@@ -115,6 +118,42 @@ TEST_F(ChartCommandTest, AFallbackIsToldOnTheErrorStream)
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("gyrelle-cli: Chart 1 (North): Placidus "
                                                   "houses do not exist at latitude 80")))
         << run.err.toStdString();
+}
+
+// Text from the file reaches the terminal with its control characters escaped: a name, a place,
+// a note naming the chart and an error message quoting the file.
+TEST_F(ChartCommandTest, PrintsNoRawControlCharacterTakenFromTheFile)
+{
+    const auto hasControlCharacter = [](const QString &text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) {
+            return c != QLatin1Char('\n') && (c.unicode() < 0x20 || c.unicode() == 0x7F ||
+                                              (c.unicode() >= 0x80 && c.unicode() <= 0x9F));
+        });
+    };
+    const QByteArray escapes = R"({"charts": [
+        {"name": "\u001b[2J\u001b[31mRED\u009b1m\nx", "place": "\u0007Bell\tTab",
+         "date": "2000-06-21", "time": "12:00", "zone": "UTC", "latitude": 80, "longitude": 0}]})";
+    for (const QStringList &extra : {QStringList(), QStringList{QStringLiteral("--json")}}) {
+        const CliRun run = RunTool(QStringList{QStringLiteral("chart"), write(escapes)} + extra);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_FALSE(hasControlCharacter(run.out)) << run.out.toStdString();
+        EXPECT_FALSE(hasControlCharacter(run.err)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(
+            QStringLiteral("gyrelle-cli: Chart 1 (\\u001b[2J\\u001b[31mRED\\u009b1m\\u000ax): ")))
+            << run.err.toStdString();
+    }
+    const QString table = RunTool({QStringLiteral("chart"), write(escapes)}).out;
+    EXPECT_TRUE(
+        table.startsWith(QStringLiteral("Chart 1: \\u001b[2J\\u001b[31mRED\\u009b1m\\u000ax\n"
+                                        "  place: \\u0007Bell\\u0009Tab\n")))
+        << table.toStdString();
+
+    const CliRun refused = RunTool(
+        {QStringLiteral("chart"), write(R"({"charts": [{"date": "now", "\u001b[31m": 1}]})")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("unknown field \"\\u001b[31m\"")))
+        << refused.err.toStdString();
+    EXPECT_FALSE(hasControlCharacter(refused.err)) << refused.err.toStdString();
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST(LayoutMapJson, WritesTheItemsInTheirOwnForm)
                          "41.25, \"box\": [10.5, 20.25, 12, 14.13]},\n"
                          "  {\"ring\": \"extra\", \"chart\": 2, \"point\": 20, \"kind\": "
                          "\"minutes\", \"text\": \"4\\\"5\\\\\", \"longitude\": 0, \"angle\": "
-                         "360, \"box\": [0, 0, 0, 0]},\n"
+                         "0, \"box\": [0, 0, 0, 0]},\n"
                          "  {\"ring\": \"zodiac\", \"chart\": 1, \"sign\": 12, \"kind\": "
                          "\"label\", \"text\": \"12\", \"longitude\": 345, \"angle\": 345, "
                          "\"box\": [1, 2, 3, 4]}\n"
