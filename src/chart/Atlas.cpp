@@ -305,36 +305,54 @@ std::vector<AtlasPlace> Atlas::find(QStringView query, int limit) const
     }
 
     // One pass over all the keys: places come largest first, so each kind of match keeps its
-    // first `limit` places.
+    // first `limit` places. The pass looks for the query anywhere until the word-start and
+    // inside matches have their places, then only at the start of each key, which is much
+    // quicker for a short query found in many names.
     const std::size_t wanted = std::size_t(limit);
     std::array<std::vector<std::uint32_t>, MatchCount> found;
+    const auto full = [&](int kind) { return found[kind].size() >= wanted; };
     const std::string_view keys(Keys);
-    std::size_t key = 0;
     std::uint32_t place = std::numeric_limits<std::uint32_t>::max();
     int best = MatchCount;
     const auto settle = [&] {
-        if (best < MatchCount && found[best].size() < wanted && qualifies(place, qualifiers))
+        if (best < MatchCount && !full(best) && qualifies(place, qualifiers))
             found[best].push_back(place);
         best = MatchCount;
     };
+    // Takes a key's match; false when no more matches are wanted.
+    const auto take = [&](std::size_t key, int match) {
+        if (KeyPlaces[key] != place) {
+            settle();
+            place = KeyPlaces[key];
+        }
+        best = std::min(best, match);
+        return !full(Exact);
+    };
+    const std::size_t keyCount = KeyPlaces.size();
+    std::size_t key = 0;
+    bool startsOnly = false;
     for (std::size_t at = keys.find(name); at != keys.npos; at = keys.find(name, at + 1)) {
         while (KeyStarts[key + 1] <= at)
             ++key;
-        if (KeyPlaces[key] != place) {
-            settle();
-            if (found[Exact].size() >= wanted)
-                break;
-            place = KeyPlaces[key];
-        }
         const std::size_t keyStart = KeyStarts[key];
         const std::size_t keyEnd = KeyStarts[key + 1] - 1;
         const Match match = at == keyStart ? (at + name.size() == keyEnd ? Exact : Prefix)
                             : StartsWord(keys[at - 1]) ? WordStart
                                                        : Inside;
-        best = std::min<int>(best, match);
+        if (!take(key, match))
+            break;
+        startsOnly = full(WordStart) && full(Inside);
+        if (startsOnly)
+            break;
         // A later hit in the same key cannot start it, so it is no better than a word start.
-        if (best <= WordStart)
+        if (match <= WordStart)
             at = keyEnd;
+    }
+    for (key = startsOnly ? key + 1 : keyCount; key < keyCount; ++key) {
+        const std::size_t start = KeyStarts[key];
+        const std::string_view text = keys.substr(start, KeyStarts[key + 1] - 1 - start);
+        if (text.starts_with(name) && !take(key, text.size() == name.size() ? Exact : Prefix))
+            break;
     }
     settle();
 

@@ -2,6 +2,7 @@
 // order a user expects, with their coordinates and zones; the data file read safely.
 #include "chart/Atlas.h"
 #include "chart/AtlasListing.h"
+#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -106,11 +107,11 @@ QStringList Names(const std::vector<AtlasPlace> &places)
 Atlas ParisAtlas()
 {
     return Atlas({Place(u"Comparison", 1000000),
-                  Place(u"Parisville", 900000),
-                  Place(u"Le Paris", 800000),
-                  Place(u"Paris", 100),
                   Place(u"Parisot", 200),
                   Place(u"Paris", 50, "US"),
+                  Place(u"Le Paris", 800000),
+                  Place(u"Paris", 100),
+                  Place(u"Parisville", 900000),
                   Place(u"Lyon", 2000000)});
 }
 
@@ -131,6 +132,8 @@ TEST(AtlasRanking, KeepsTheBestWithinTheLimit)
     EXPECT_EQ(Names(atlas.find(u"paris", 3)),
               QStringList({"Paris/100", "Paris/50", "Parisville/900000"}));
     EXPECT_EQ(Names(atlas.find(u"PARI", 1)), QStringList({"Parisville/900000"}));
+    // The name itself after the other kinds have their one place each.
+    EXPECT_EQ(Names(atlas.find(u"paris", 1)), QStringList({"Paris/100"}));
     EXPECT_EQ(atlas.find(u"paris", 100).size(), 6u);
     EXPECT_TRUE(atlas.find(u"paris", 0).empty());
     EXPECT_TRUE(atlas.find(u"paris", -1).empty());
