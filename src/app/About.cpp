@@ -6,7 +6,8 @@
 
 namespace {
 
-// The works of others that the program carries, each with its copyright or licence.
+// The works of others that the program carries, each with its copyright or licence; the package's
+// copyright file (dist/copyright) and the README credit them too.
 constexpr const char *Credits[] = {
     "Planets and houses are computed with the Swiss Ephemeris, used under the AGPL: "
     "Copyright (C) 1997 - 2021 Astrodienst AG, Switzerland. All rights reserved.",

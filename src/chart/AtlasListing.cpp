@@ -27,6 +27,7 @@ QString Printable(QString text)
     return text;
 }
 
+// Signed decimal degrees, to about ten metres.
 QString Degrees(double value)
 {
     return QString::number(value, 'f', 4);

@@ -49,6 +49,7 @@ PlaceArguments TakeLimit(const QStringList &args)
     return result;
 }
 
+// A whole number of places, 1..MaximumLimit.
 std::optional<int> ParseLimit(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\d{1,4}$"));
