@@ -2,33 +2,72 @@
 // looked up by name as the user types. Loaded on first use; a query ignores case and accents.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 struct AtlasPlace
 {
-    QString Name;    // as the place writes it: "São Paulo"
-    QString Region;  // the first-level division: "São Paulo", "Île-de-France"; may be empty
-    QString Country; // ISO 3166 two-letter code: "BR"
+    QString Name;         // as the place writes it: "São Paulo"
+    QString Region;       // the first-level division: "São Paulo", "Île-de-France"; may be empty
+    QString Country;      // ISO 3166 two-letter code: "BR"
     double Latitude = 0;  // degrees, north positive
     double Longitude = 0; // degrees, east positive
     QString Zone;         // IANA name: "America/Sao_Paulo"
     qint64 Population = 0;
+    QString AsciiName; // the name in plain ASCII letters when it has others: "Sao Paulo"
 
-    // "Name, Region, Country" (without the region when it is empty or equals the name).
+    // "Name, Region, Country" (without the region when it is empty or equals the name), the
+    // country by its English name when it has one: "Paris, Île-de-France, France".
     QString label() const;
 };
 
 class Atlas
 {
 public:
+    Atlas() = default;
+    // An atlas of the given places, in any order.
+    explicit Atlas(std::vector<AtlasPlace> places);
+
     // The atlas shipped with the program, loaded on first use; empty if its data is missing.
     static const Atlas &Shipped();
+    // Reads the shipped data anew (what Shipped() does once).
+    static Atlas LoadShipped();
+    // The atlas of a data file as scripts/make-atlas.py writes it (qCompress'ed UTF-8 lines:
+    // a format line, then name, ASCII name, country, region, latitude, longitude, zone and
+    // population, tab-separated); empty when the data is not such a file. Lines that cannot be
+    // read are left out.
+    static Atlas FromData(const QByteArray &compressed);
 
     // The best matches for what the user typed, best first: a name that starts with the query
     // before one that only contains it, the larger population first among equal matches.
+    // A name equal to the query comes first, one with a word starting with it before one that
+    // holds it elsewhere. Text after a comma narrows by region or country, each part by the
+    // start of its name or by the country's code: "Paris, Texas", "Paris, FR".
     std::vector<AtlasPlace> find(QStringView query, int limit = 10) const;
     qsizetype size() const;
+
+    // The text a name is searched by: lower case, accents dropped, letters that have no
+    // decomposition spelt in ASCII ("ß" as "ss"), dashes and runs of spaces as one space.
+    static std::string SearchKey(QStringView text);
+
+private:
+    void buildKeys();
+    bool qualifies(std::size_t place, const std::vector<std::string> &qualifiers) const;
+
+    std::vector<AtlasPlace> Places;       // largest population first
+    std::string Keys;                     // the search keys, each followed by '\n'
+    std::vector<std::uint32_t> KeyStarts; // where each key starts in Keys, then Keys's size
+    std::vector<std::uint32_t> KeyPlaces; // the place of each key
+    // What a qualifier after a comma is matched with: the search keys of the regions and of
+    // the countries' codes and names, and each place's region and country among them.
+    std::vector<std::string> RegionKeys;
+    std::vector<std::string> CountryCodeKeys;
+    std::vector<std::string> CountryNameKeys;
+    std::vector<std::uint32_t> PlaceRegions;
+    std::vector<std::uint32_t> PlaceCountries;
 };

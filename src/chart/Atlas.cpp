@@ -1,0 +1,320 @@
+#include "chart/Atlas.h"
+
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+const QString ShippedDataPath = QStringLiteral(":/gyrelle/atlas.qz");
+constexpr QByteArrayView FormatLine = "gyrelle-atlas 1";
+constexpr int FieldCount = 8;
+// Far beyond the atlas's text (about 9 MB): a data file that claims more is not one.
+constexpr quint32 MaximumTextSize = 64 << 20;
+
+// Letters that Unicode does not decompose into a base letter and accents, as they are spelt in
+// plain ASCII, and the apostrophes and dashes that names write in more than one way.
+struct Spelling
+{
+    char16_t letter;
+    const char *ascii;
+};
+constexpr Spelling Spellings[] = {
+    {u'ß', "ss"}, {u'æ', "ae"}, {u'œ', "oe"}, {u'ø', "o"}, {u'ł', "l"}, {u'đ', "d"},
+    {u'ð', "d"},  {u'þ', "th"}, {u'ħ', "h"},  {u'ı', "i"}, {u'ŀ', "l"}, {u'ŧ', "t"},
+    {u'’', "'"},  {u'‘', "'"},  {u'ʼ', "'"},  {u'`', "'"}, {u'-', " "}, {u'‐', " "},
+    {u'‑', " "},  {u'–', " "},  {u'—', " "},  {u'_', " "},
+};
+
+const char *AsciiSpelling(char16_t letter)
+{
+    const auto found = std::find_if(std::begin(Spellings),
+                                    std::end(Spellings),
+                                    [letter](const Spelling &s) { return s.letter == letter; });
+    return found == std::end(Spellings) ? nullptr : found->ascii;
+}
+
+bool IsMark(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
+// Appends one character of a search key: a run of spaces (or of characters that are not text)
+// becomes one space, and none leads.
+void AppendKeyCharacter(QString &key, QChar c)
+{
+    if (c.isSpace() || c.category() == QChar::Other_Control ||
+        c.category() == QChar::Other_Format) {
+        if (!key.isEmpty() && !key.endsWith(QLatin1Char(' ')))
+            key.append(QLatin1Char(' '));
+        return;
+    }
+    if (const char *ascii = AsciiSpelling(c.unicode())) {
+        for (; *ascii; ++ascii)
+            AppendKeyCharacter(key, QLatin1Char(*ascii));
+        return;
+    }
+    key.append(c);
+}
+
+// How a name holds the query, best first.
+enum Match { Exact, Prefix, WordStart, Inside, MatchCount };
+
+bool StartsWord(char before)
+{
+    return before == ' ' || before == '\'' || before == '(' || before == '.' || before == '/';
+}
+
+QString CountryName(const QString &code)
+{
+    const QLocale::Territory territory = QLocale::codeToTerritory(code);
+    return territory == QLocale::AnyTerritory ? code : QLocale::territoryToString(territory);
+}
+
+template<typename Number>
+bool ReadNumber(QByteArrayView text, Number &value)
+{
+    const char *end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end;
+}
+
+// One text shared by every place that names it (regions, zones and countries repeat).
+class SharedTexts
+{
+public:
+    QString text(QByteArrayView bytes)
+    {
+        const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
+        if (const auto found = Texts.constFind(key); found != Texts.cend())
+            return *found;
+        const QString text = QString::fromUtf8(bytes);
+        Texts.insert(bytes.toByteArray(), text);
+        return text;
+    }
+
+private:
+    QHash<QByteArray, QString> Texts;
+};
+
+// The place on one line of the data file; none when the line does not hold one.
+std::optional<AtlasPlace> ReadPlace(QByteArrayView line, SharedTexts &shared)
+{
+    std::array<QByteArrayView, FieldCount> fields;
+    qsizetype start = 0;
+    for (int i = 0; i < FieldCount; ++i) {
+        const qsizetype tab = i + 1 < FieldCount ? line.indexOf('\t', start) : line.size();
+        if (tab < 0)
+            return std::nullopt;
+        fields[i] = line.sliced(start, tab - start);
+        start = tab + 1;
+    }
+    AtlasPlace place;
+    if (!ReadNumber(fields[4], place.Latitude) || !ReadNumber(fields[5], place.Longitude) ||
+        !ReadNumber(fields[7], place.Population))
+        return std::nullopt;
+    if (!(std::abs(place.Latitude) <= 90 && std::abs(place.Longitude) <= 180) ||
+        place.Population < 0 || fields[0].isEmpty() || fields[2].size() != 2)
+        return std::nullopt;
+    place.Name = QString::fromUtf8(fields[0]);
+    place.AsciiName = QString::fromUtf8(fields[1]);
+    place.Country = shared.text(fields[2]);
+    place.Region = shared.text(fields[3]);
+    place.Zone = shared.text(fields[6]);
+    return place;
+}
+
+} // namespace
+
+QString AtlasPlace::label() const
+{
+    QStringList parts{Name};
+    if (!Region.isEmpty() && Region != Name)
+        parts.append(Region);
+    parts.append(CountryName(Country));
+    return parts.join(QLatin1String(", "));
+}
+
+Atlas::Atlas(std::vector<AtlasPlace> places)
+    : Places(std::move(places))
+{
+    const auto larger = [](const AtlasPlace &a, const AtlasPlace &b) {
+        return a.Population > b.Population;
+    };
+    if (!std::is_sorted(Places.begin(), Places.end(), larger))
+        std::stable_sort(Places.begin(), Places.end(), larger);
+    buildKeys();
+}
+
+const Atlas &Atlas::Shipped()
+{
+    static const Atlas shipped = LoadShipped();
+    return shipped;
+}
+
+Atlas Atlas::LoadShipped()
+{
+    QFile file(ShippedDataPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return FromData(file.readAll());
+}
+
+Atlas Atlas::FromData(const QByteArray &compressed)
+{
+    // qCompress's four-byte big-endian length comes first; qUncompress allocates what it says.
+    if (compressed.size() < 4 || qFromBigEndian<quint32>(compressed.constData()) > MaximumTextSize)
+        return {};
+    const QByteArray text = qUncompress(compressed);
+    const QByteArrayView all(text);
+    qsizetype lineEnd = all.indexOf('\n');
+    if (lineEnd < 0 || all.first(lineEnd) != FormatLine)
+        return {};
+    std::vector<AtlasPlace> places;
+    SharedTexts shared;
+    for (qsizetype start = lineEnd + 1; start < all.size(); start = lineEnd + 1) {
+        lineEnd = all.indexOf('\n', start);
+        if (lineEnd < 0)
+            lineEnd = all.size();
+        if (std::optional<AtlasPlace> place = ReadPlace(all.sliced(start, lineEnd - start), shared))
+            places.push_back(std::move(*place));
+    }
+    return Atlas(std::move(places));
+}
+
+qsizetype Atlas::size() const
+{
+    return qsizetype(Places.size());
+}
+
+std::string Atlas::SearchKey(QStringView text)
+{
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString decomposed =
+        ascii ? text.toString() : text.toString().normalized(QString::NormalizationForm_KD);
+    QString key;
+    key.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (!IsMark(c))
+            AppendKeyCharacter(key, c.toCaseFolded());
+    }
+    if (key.endsWith(QLatin1Char(' ')))
+        key.chop(1);
+    return key.toStdString();
+}
+
+void Atlas::buildKeys()
+{
+    if (Places.size() >= std::numeric_limits<std::uint32_t>::max())
+        Places.clear();
+    QHash<QString, std::uint32_t> regions;
+    QHash<QString, std::uint32_t> countries;
+    const auto addKey = [this](const std::string &key, std::size_t place) {
+        KeyStarts.push_back(std::uint32_t(Keys.size()));
+        KeyPlaces.push_back(std::uint32_t(place));
+        Keys += key;
+        Keys += '\n';
+    };
+    for (std::size_t i = 0; i < Places.size(); ++i) {
+        const AtlasPlace &place = Places[i];
+        const std::string name = SearchKey(place.Name);
+        addKey(name, i);
+        if (!place.AsciiName.isEmpty()) {
+            if (const std::string ascii = SearchKey(place.AsciiName); ascii != name)
+                addKey(ascii, i);
+        }
+        auto region = regions.constFind(place.Region);
+        if (region == regions.cend()) {
+            region = regions.insert(place.Region, std::uint32_t(RegionKeys.size()));
+            RegionKeys.push_back(SearchKey(place.Region));
+        }
+        PlaceRegions.push_back(*region);
+        auto country = countries.constFind(place.Country);
+        if (country == countries.cend()) {
+            country = countries.insert(place.Country, std::uint32_t(CountryCodeKeys.size()));
+            CountryCodeKeys.push_back(SearchKey(place.Country));
+            CountryNameKeys.push_back(SearchKey(CountryName(place.Country)));
+        }
+        PlaceCountries.push_back(*country);
+    }
+    KeyStarts.push_back(std::uint32_t(Keys.size()));
+}
+
+bool Atlas::qualifies(std::size_t place, const std::vector<std::string> &qualifiers) const
+{
+    const std::string &region = RegionKeys[PlaceRegions[place]];
+    const std::string &code = CountryCodeKeys[PlaceCountries[place]];
+    const std::string &country = CountryNameKeys[PlaceCountries[place]];
+    return std::all_of(qualifiers.begin(), qualifiers.end(), [&](const std::string &qualifier) {
+        return region.starts_with(qualifier) || code == qualifier || country.starts_with(qualifier);
+    });
+}
+
+std::vector<AtlasPlace> Atlas::find(QStringView query, int limit) const
+{
+    const QList<QStringView> parts = query.split(u',');
+    const std::string name = SearchKey(parts.front());
+    if (limit <= 0 || name.empty() || Places.empty())
+        return {};
+    std::vector<std::string> qualifiers;
+    for (const QStringView part : parts.sliced(1)) {
+        if (std::string qualifier = SearchKey(part); !qualifier.empty())
+            qualifiers.push_back(std::move(qualifier));
+    }
+
+    // One pass over all the keys: places come largest first, so each kind of match keeps its
+    // first `limit` places.
+    const std::size_t wanted = std::size_t(limit);
+    std::array<std::vector<std::uint32_t>, MatchCount> found;
+    const std::string_view keys(Keys);
+    std::size_t key = 0;
+    std::uint32_t place = std::numeric_limits<std::uint32_t>::max();
+    int best = MatchCount;
+    const auto settle = [&] {
+        if (best < MatchCount && found[best].size() < wanted && qualifies(place, qualifiers))
+            found[best].push_back(place);
+        best = MatchCount;
+    };
+    for (std::size_t at = keys.find(name); at != keys.npos; at = keys.find(name, at + 1)) {
+        while (KeyStarts[key + 1] <= at)
+            ++key;
+        if (KeyPlaces[key] != place) {
+            settle();
+            if (found[Exact].size() >= wanted)
+                break;
+            place = KeyPlaces[key];
+        }
+        const std::size_t keyStart = KeyStarts[key];
+        const std::size_t keyEnd = KeyStarts[key + 1] - 1;
+        const Match match = at == keyStart ? (at + name.size() == keyEnd ? Exact : Prefix)
+                            : StartsWord(keys[at - 1]) ? WordStart
+                                                       : Inside;
+        best = std::min<int>(best, match);
+        // A later hit in the same key cannot start it, so it is no better than a word start.
+        if (best <= WordStart)
+            at = keyEnd;
+    }
+    settle();
+
+    std::vector<AtlasPlace> matches;
+    for (const std::vector<std::uint32_t> &places : found) {
+        for (const std::uint32_t i : places) {
+            if (matches.size() == wanted)
+                return matches;
+            matches.push_back(Places[i]);
+        }
+    }
+    return matches;
+}

@@ -1,0 +1,236 @@
+// The offline atlas: places found by what a user types (without accents, in any case), in the
+// order a user expects, with their coordinates and zones; the data file read safely.
+#include "chart/Atlas.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <ostream>
+
+namespace {
+
+struct KnownPlace
+{
+    const char *query;
+    const char *name; // of the first match
+    const char *country;
+    const char *zone;
+    double latitude; // published coordinates of the city centre, degrees
+    double longitude;
+};
+
+void PrintTo(const KnownPlace &place, std::ostream *out)
+{
+    *out << '"' << place.query << '"';
+}
+
+class KnownPlaces : public ::testing::TestWithParam<KnownPlace>
+{
+};
+
+TEST_P(KnownPlaces, AreTheFirstMatch)
+{
+    const KnownPlace &known = GetParam();
+    const std::vector<AtlasPlace> found = Atlas::Shipped().find(QString::fromUtf8(known.query));
+    ASSERT_FALSE(found.empty());
+    const AtlasPlace &first = found.front();
+    EXPECT_EQ(first.Name.toStdString(), known.name);
+    EXPECT_EQ(first.Country.toStdString(), known.country);
+    EXPECT_EQ(first.Zone.toStdString(), known.zone);
+    EXPECT_NEAR(first.Latitude, known.latitude, 0.05);
+    EXPECT_NEAR(first.Longitude, known.longitude, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries,
+    KnownPlaces,
+    ::testing::Values(
+        KnownPlace{"sao paulo", "São Paulo", "BR", "America/Sao_Paulo", -23.55, -46.633},
+        KnownPlace{"SAO PAULO", "São Paulo", "BR", "America/Sao_Paulo", -23.55, -46.633},
+        KnownPlace{"São Paulo", "São Paulo", "BR", "America/Sao_Paulo", -23.55, -46.633},
+        KnownPlace{"reykjavik", "Reykjavík", "IS", "Atlantic/Reykjavik", 64.147, -21.94},
+        KnownPlace{"zurich", "Zürich", "CH", "Europe/Zurich", 47.374, 8.541},
+        KnownPlace{"ZÜRICH", "Zürich", "CH", "Europe/Zurich", 47.374, 8.541},
+        KnownPlace{"paris", "Paris", "FR", "Europe/Paris", 48.857, 2.352},
+        KnownPlace{"Paris, Texas", "Paris", "US", "America/Chicago", 33.661, -95.556},
+        KnownPlace{"paris,united states", "Paris", "US", "America/Chicago", 33.661, -95.556},
+        KnownPlace{"paris, ca", "Paris", "CA", "America/Toronto", 43.19, -80.38},
+        KnownPlace{"munchen", "München", "DE", "Europe/Berlin", 48.1375, 11.575},
+        KnownPlace{"muenchen", "München", "DE", "Europe/Berlin", 48.1375, 11.575},
+        KnownPlace{"krakow", "Kraków", "PL", "Europe/Warsaw", 50.061, 19.938},
+        KnownPlace{"lodz", "Łódź", "PL", "Europe/Warsaw", 51.77, 19.457},
+        KnownPlace{"saint etienne", "Saint-Étienne", "FR", "Europe/Paris", 45.435, 4.39},
+        KnownPlace{"new york", "New York City", "US", "America/New_York", 40.713, -74.006}));
+
+TEST(ShippedAtlas, HoldsThePlacesOfAThousandOrMore)
+{
+    EXPECT_GT(Atlas::Shipped().size(), 130000);
+    EXPECT_EQ(&Atlas::Shipped(), &Atlas::Shipped());
+}
+
+TEST(ShippedAtlas, LabelsNameRegionAndCountry)
+{
+    const Atlas &atlas = Atlas::Shipped();
+    EXPECT_EQ(atlas.find(u"paris", 1).at(0).label(),
+              QStringLiteral("Paris, Île-de-France, France"));
+    EXPECT_EQ(atlas.find(u"paris, texas", 1).at(0).label(),
+              QStringLiteral("Paris, Texas, United States"));
+    // A region named as its place is not repeated.
+    EXPECT_EQ(atlas.find(u"sao paulo", 1).at(0).label(), QStringLiteral("São Paulo, Brazil"));
+}
+
+AtlasPlace Place(const char16_t *name, qint64 population, const char *country = "FR")
+{
+    AtlasPlace place;
+    place.Name = QString::fromUtf16(name);
+    place.Population = population;
+    place.Country = QString::fromLatin1(country);
+    return place;
+}
+
+QStringList Names(const std::vector<AtlasPlace> &places)
+{
+    QStringList names;
+    for (const AtlasPlace &place : places)
+        names.append(place.Name + QLatin1Char('/') + QString::number(place.Population));
+    return names;
+}
+
+// A small atlas with each kind of match for "paris", given out of order.
+Atlas ParisAtlas()
+{
+    return Atlas({Place(u"Comparison", 1000000),
+                  Place(u"Parisville", 900000),
+                  Place(u"Le Paris", 800000),
+                  Place(u"Paris", 100),
+                  Place(u"Parisot", 200),
+                  Place(u"Paris", 50, "US"),
+                  Place(u"Lyon", 2000000)});
+}
+
+TEST(AtlasRanking, EqualNameThenStartThenWordThenInside)
+{
+    EXPECT_EQ(Names(ParisAtlas().find(u"paris")),
+              QStringList({"Paris/100",
+                           "Paris/50",
+                           "Parisville/900000",
+                           "Parisot/200",
+                           "Le Paris/800000",
+                           "Comparison/1000000"}));
+}
+
+TEST(AtlasRanking, KeepsTheBestWithinTheLimit)
+{
+    const Atlas atlas = ParisAtlas();
+    EXPECT_EQ(Names(atlas.find(u"paris", 3)),
+              QStringList({"Paris/100", "Paris/50", "Parisville/900000"}));
+    EXPECT_EQ(Names(atlas.find(u"PARI", 1)), QStringList({"Parisville/900000"}));
+    EXPECT_EQ(atlas.find(u"paris", 100).size(), 6u);
+    EXPECT_TRUE(atlas.find(u"paris", 0).empty());
+    EXPECT_TRUE(atlas.find(u"paris", -1).empty());
+}
+
+TEST(AtlasRanking, ShippedAtlasHasTheLimitAndLargerPlacesFirst)
+{
+    const std::vector<AtlasPlace> found = Atlas::Shipped().find(u"san", 25);
+    ASSERT_EQ(found.size(), 25u);
+    for (std::size_t i = 1; i < found.size(); ++i) {
+        const bool bothStart = found[i - 1].Name.startsWith(QLatin1String("San")) &&
+                               found[i].Name.startsWith(QLatin1String("San"));
+        if (bothStart && found[i - 1].Name.size() > 3 && found[i].Name.size() > 3) {
+            EXPECT_GE(found[i - 1].Population, found[i].Population) << i;
+        }
+    }
+}
+
+TEST(AtlasQueries, ThatMatchNothingFindNothing)
+{
+    const Atlas &atlas = Atlas::Shipped();
+    for (const char16_t *query : {u"", u"   ", u"xqzzyqxw", u", FR", u"paris, nowhere", u"\n"})
+        EXPECT_TRUE(atlas.find(query).empty()) << QString::fromUtf16(query).toStdString();
+    EXPECT_TRUE(Atlas().find(u"paris").empty());
+}
+
+TEST(AtlasQueries, FindAPlaceByItsAsciiName)
+{
+    AtlasPlace moscow = Place(u"Москва", 10000000, "RU");
+    moscow.AsciiName = QStringLiteral("Moskva");
+    const Atlas atlas({moscow});
+    EXPECT_EQ(atlas.find(u"moskva").size(), 1u);
+    EXPECT_EQ(atlas.find(u"москва").size(), 1u);
+    EXPECT_EQ(atlas.find(u"МОСКВА").size(), 1u);
+}
+
+TEST(AtlasSearchKey, DropsCaseAccentsAndPunctuationVariants)
+{
+    const struct
+    {
+        const char16_t *text;
+        const char *key;
+    } cases[] = {
+        {u"São Paulo", "sao paulo"},
+        {u"Reykjavík", "reykjavik"},
+        {u"ZÜRICH", "zurich"},
+        {u"Straße", "strasse"},
+        {u"Łódź", "lodz"},
+        {u"Saint-Étienne", "saint etienne"},
+        {u"  A \t b  ", "a b"},
+        {u"Ørsta", "orsta"},
+        {u"İstanbul", "istanbul"},
+        {u"Ærøskøbing", "aeroskobing"},
+        {u"Hà Nội", "ha noi"},
+        {u"L’Aquila", "l'aquila"},
+        {u"Þórshöfn", "thorshofn"},
+        {u"line\nbreak", "line break"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Atlas::SearchKey(c.text), c.key) << QString::fromUtf16(c.text).toStdString();
+}
+
+QByteArray AtlasData(const char *lines)
+{
+    return qCompress(QByteArray("gyrelle-atlas 1\n") + lines);
+}
+
+TEST(AtlasData, ReadsEachField)
+{
+    const Atlas atlas = Atlas::FromData(
+        AtlasData("Zürich\tZurich\tCH\tZurich\t47.36667\t8.55\tEurope/Zurich\t341730\n"));
+    ASSERT_EQ(atlas.size(), 1);
+    const AtlasPlace place = atlas.find(u"zurich").at(0);
+    EXPECT_EQ(place.Name, QStringLiteral("Zürich"));
+    EXPECT_EQ(place.AsciiName, QStringLiteral("Zurich"));
+    EXPECT_EQ(place.Country, QStringLiteral("CH"));
+    EXPECT_EQ(place.Region, QStringLiteral("Zurich"));
+    EXPECT_DOUBLE_EQ(place.Latitude, 47.36667);
+    EXPECT_DOUBLE_EQ(place.Longitude, 8.55);
+    EXPECT_EQ(place.Zone, QStringLiteral("Europe/Zurich"));
+    EXPECT_EQ(place.Population, 341730);
+}
+
+TEST(AtlasData, LeavesOutLinesThatHoldNoPlace)
+{
+    const Atlas atlas = Atlas::FromData(AtlasData("Good\t\tFR\tR\t1\t2\tEurope/Paris\t5\n"
+                                                  "North\t\tFR\tR\t90.5\t2\tEurope/Paris\t5\n"
+                                                  "East\t\tFR\tR\t1\t-180.1\tEurope/Paris\t5\n"
+                                                  "Few\t\tFR\tR\t1\t2\tEurope/Paris\n"
+                                                  "Count\t\tFR\tR\t1\t2\tEurope/Paris\tmany\n"
+                                                  "Negative\t\tFR\tR\t1\t2\tEurope/Paris\t-5\n"
+                                                  "Country\t\tFRA\tR\t1\t2\tEurope/Paris\t5\n"
+                                                  "\t\tFR\tR\t1\t2\tEurope/Paris\t5\n"
+                                                  "Nan\t\tFR\tR\tnan\t2\tEurope/Paris\t5\n"
+                                                  "Also good\t\tFR\t\t-1.5\t2.5\t\t0"));
+    EXPECT_EQ(atlas.size(), 2);
+    EXPECT_EQ(atlas.find(u"good").size(), 2u);
+}
+
+TEST(AtlasData, RefusesWhatIsNotAnAtlas)
+{
+    EXPECT_EQ(Atlas::FromData(QByteArray()).size(), 0);
+    EXPECT_EQ(Atlas::FromData(QByteArray("not compressed at all")).size(), 0);
+    EXPECT_EQ(Atlas::FromData(qCompress("other-format 1\nA\t\tFR\tR\t1\t2\tZ\t5\n")).size(), 0);
+    EXPECT_EQ(Atlas::FromData(qCompress("gyrelle-atlas 1")).size(), 0);
+}
+
+} // namespace
