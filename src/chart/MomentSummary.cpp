@@ -53,10 +53,10 @@ MomentSummary SummariseMoment(const BirthData &birth)
     if (birth.Now)
         return {QStringLiteral("UT of the moment the chart is drawn"), true};
     if (birth.Zone.trimmed().isEmpty())
-        return {QStringLiteral("Zone: no zone given"), false};
+        return {QStringLiteral("no zone given"), false};
     const UniversalTimeResult result = Universal(birth);
     if (!result.Error.isEmpty())
-        return {QStringLiteral("Zone: ") + result.Error, false};
+        return {result.Error, false};
     const QDateTime &universal = result.Universal;
     const qint64 offset =
         std::llround((QDateTime(birth.Date, birth.Time, Qt::UTC).toMSecsSinceEpoch() -

@@ -47,8 +47,8 @@ TEST(MomentSummary, ShowsTheUniversalTimeAndTheOffsetOrWhyThereIsNone)
         {julian, true, "UT 1582-10-04 12:00:00 · zone +00:00 (fixed offset) · Julian calendar"},
         {now, true, "UT of the moment the chart is drawn"},
         {Birth(QDate(2020, 3, 29), QTime(2, 30), "Europe/Berlin"), false, "put forward"},
-        {Birth(QDate(2020, 3, 29), QTime(2, 30), "Mars/Olympus"), false, "Zone: unknown"},
-        {Birth(QDate(2020, 3, 29), QTime(2, 30), ""), false, "Zone: no zone"},
+        {Birth(QDate(2020, 3, 29), QTime(2, 30), "Mars/Olympus"), false, "unknown time zone"},
+        {Birth(QDate(2020, 3, 29), QTime(2, 30), ""), false, "no zone"},
     };
     for (const SummaryCase &c : cases) {
         const MomentSummary summary = SummariseMoment(c.birth);
