@@ -6,6 +6,7 @@
 #pragma once
 
 #include "chart/BirthData.h"
+#include "chart/ChartOutcome.h"
 #include "chart/ChartRecord.h"
 #include "chart/OrbTable.h"
 
@@ -25,6 +26,8 @@ struct ReadyChartEntry
     std::vector<ChartPoint> Points;
     std::array<double, ChartCuspCount> Cusps{};
     std::optional<double> Ayanamsa; // degrees; none: Lahiri's at J2000
+
+    bool operator==(const ReadyChartEntry &) const = default;
 };
 
 struct ChartEntry
@@ -33,6 +36,8 @@ struct ChartEntry
     // This chart's own ring lists, overriding the file's; none: the file's (or the defaults).
     std::optional<std::vector<int>> PlanetRingPoints;
     std::optional<std::vector<int>> ExtraRingPoints;
+
+    friend bool operator==(const ChartEntry &a, const ChartEntry &b);
 };
 
 struct ChartFileSpec
@@ -42,18 +47,25 @@ struct ChartFileSpec
     std::optional<std::vector<int>> ExtraRingPoints;
     AspectTable Aspects = DefaultAspectKinds; // "aspects": orb, colour and show per aspect
     AspectPointGroups AspectGroups;           // "aspectGroups": the kinds of point aspected
+
+    bool operator==(const ChartFileSpec &) const = default;
 };
+
+// Field by field, as a chart file tells them apart.
+bool SameBirthData(const BirthData &a, const BirthData &b);
 
 // Declared here as the contract between the chart file's reader, its writer and the editor.
 struct ChartFileContents;
 struct ChartFileOptions;
 
-struct ParsedChartFile
+struct ChartFileSpecValue
 {
     ChartFileSpec Spec;
-    QString Error; // non-empty: refused, naming the chart, the field and the reason
+};
 
-    bool ok() const { return Error.isEmpty(); }
+// Error non-empty: refused, naming the chart, the field and the reason; Spec is then empty.
+struct ParsedChartFile : ChartOutcome<ChartFileSpecValue>
+{
 };
 
 // Reads a chart file's JSON; no ephemeris is touched.

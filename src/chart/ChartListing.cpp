@@ -1,6 +1,7 @@
 #include "chart/ChartListing.h"
 
 #include "chart/ChartPointNames.h"
+#include "chart/OrderedJson.h"
 
 #include <QByteArrayList>
 #include <QJsonArray>
@@ -9,8 +10,6 @@
 #include <QStringList>
 
 #include <cmath>
-#include <initializer_list>
-#include <utility>
 
 namespace {
 
@@ -50,6 +49,8 @@ void ListChart(const LoadedChart &loaded, int number, QStringList &lines)
 {
     const ChartRecord &chart = loaded.Chart;
     lines << QStringLiteral("Chart %1: %2").arg(number).arg(QString::fromStdString(chart.Name));
+    if (!loaded.Place.isEmpty())
+        lines << QStringLiteral("  place: %1").arg(loaded.Place);
     if (loaded.Universal.isValid())
         lines << QStringLiteral("  %1, %2 houses").arg(UniversalText(loaded), HousesText(loaded));
     else
@@ -86,31 +87,6 @@ QJsonValue TextOrNull(const QString &text)
     return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
-// QJsonObject sorts its keys; the listing keeps them in the documented order, one object a line
-// for the points and aspects.
-using Field = std::pair<const char *, QJsonValue>;
-
-QByteArray ValueJson(const QJsonValue &value)
-{
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return wrapped.mid(1, wrapped.size() - 2);
-}
-
-QByteArray ObjectJson(std::initializer_list<Field> fields)
-{
-    QByteArrayList parts;
-    for (const Field &field : fields)
-        parts << ValueJson(QLatin1String(field.first)) + ": " + ValueJson(field.second);
-    return "{" + parts.join(", ") + "}";
-}
-
-QByteArray LinesJson(const QByteArrayList &objects, const QByteArray &indent)
-{
-    if (objects.isEmpty())
-        return "[]";
-    return "[\n" + indent + objects.join(",\n" + indent) + "]";
-}
-
 QByteArray ChartJson(const LoadedChart &loaded)
 {
     const ChartRecord &chart = loaded.Chart;
@@ -119,27 +95,28 @@ QByteArray ChartJson(const LoadedChart &loaded)
         cusps.append(cusp);
     QByteArrayList points;
     for (const ChartPoint &point : chart.Points)
-        points << ObjectJson({{"number", point.Number},
-                              {"name", PointName(point.Number)},
-                              {"longitude", point.Longitude},
-                              {"speed", point.Speed},
-                              {"retrograde", point.Retrograde}});
+        points << JsonObjectText({{"number", point.Number},
+                                  {"name", PointName(point.Number)},
+                                  {"longitude", point.Longitude},
+                                  {"speed", point.Speed},
+                                  {"retrograde", point.Retrograde}});
     QByteArrayList aspects;
     for (const ChartAspect &aspect : chart.Aspects)
-        aspects << ObjectJson({{"from", aspect.FromPoint},
-                               {"to", aspect.ToPoint},
-                               {"aspect", aspect.Angle},
-                               {"orb", aspect.Orb}});
-    const QByteArray head = ObjectJson({{"name", QString::fromStdString(chart.Name)},
-                                        {"ut", TextOrNull(UniversalText(loaded))},
-                                        {"houses", TextOrNull(HousesText(loaded))},
-                                        {"ascendant", chart.Ascendant},
-                                        {"midheaven", chart.Midheaven},
-                                        {"ayanamsa", chart.Ayanamsa},
-                                        {"cusps", cusps}});
+        aspects << JsonObjectText({{"from", aspect.FromPoint},
+                                   {"to", aspect.ToPoint},
+                                   {"aspect", aspect.Angle},
+                                   {"orb", aspect.Orb}});
+    const QByteArray head = JsonObjectText({{"name", QString::fromStdString(chart.Name)},
+                                            {"place", TextOrNull(loaded.Place)},
+                                            {"ut", TextOrNull(UniversalText(loaded))},
+                                            {"houses", TextOrNull(HousesText(loaded))},
+                                            {"ascendant", chart.Ascendant},
+                                            {"midheaven", chart.Midheaven},
+                                            {"ayanamsa", chart.Ayanamsa},
+                                            {"cusps", cusps}});
     const QByteArray indent = "    ";
-    return head.chopped(1) + ",\n   \"points\": " + LinesJson(points, indent) +
-           ",\n   \"aspects\": " + LinesJson(aspects, indent) + "}";
+    return head.chopped(1) + ",\n   \"points\": " + JsonLinesText(points, indent) +
+           ",\n   \"aspects\": " + JsonLinesText(aspects, indent) + "}";
 }
 
 } // namespace

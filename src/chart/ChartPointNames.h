@@ -1,4 +1,4 @@
-// The chart points' full names by point number, 0..35, as the chart listing prints them, and the
+// The chart points' numbers and full names, 0..35, as the chart listing prints them, and the
 // signs' names.
 #pragma once
 
@@ -6,6 +6,52 @@
 #include <string_view>
 
 inline constexpr int ChartPointCount = 35; // point numbers 1..35; 0 is "None"
+
+// The point table's numbers; a ChartPoint's Number holds one of them as an int.
+enum class PointNumber : int {
+    None,
+    Moon,
+    Earth,
+    Sun,
+    Vulcan,
+    Mercury,
+    Venus,
+    Mars,
+    Jupiter,
+    Saturn,
+    Uranus,
+    Neptune,
+    Pluto,
+    Chiron,
+    Vesta,
+    Pallas,
+    Juno,
+    Ceres,
+    Hygeia,
+    Astraea,
+    NorthNode,
+    SouthNode,
+    Ascendant,
+    Midheaven,
+    Vertex,
+    EastPoint,
+    PartOfFortune,
+    Cupido,
+    Hades,
+    Zeus,
+    Kronos,
+    Apollon,
+    Admetos,
+    Vulcanus,
+    Poseidon,
+    TransPluto,
+};
+static_assert(static_cast<int>(PointNumber::TransPluto) == ChartPointCount);
+
+constexpr int NumberOf(PointNumber point)
+{
+    return static_cast<int>(point);
+}
 
 inline constexpr std::array<std::string_view, ChartPointCount + 1> ChartPointNames = {
     "None",   "The Moon",  "The Earth",  "The Sun",    "Vulcan",    "Mercury",

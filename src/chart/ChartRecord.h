@@ -18,6 +18,8 @@ struct ChartPoint
     double Longitude = 0;
     double Speed = 0;
     bool Retrograde = false; // speed < 0 for a computed point; the sample's last entry
+
+    bool operator==(const ChartPoint &) const = default;
 };
 
 // One aspect between a point of one chart and a point of the same or another chart.
@@ -33,7 +35,7 @@ struct ChartAspect
 struct ChartRecord
 {
     std::string Name;         // UTF-8; empty for the sample
-    bool IsSample = true;     // the fixed sample: turned 35 degrees per chart, never spread
+    bool IsSample = false;    // the fixed sample: turned 35 degrees per chart, never spread
     std::vector<ChartPoint> Points;
     // Which points each point ring shows, as point numbers in drawing order.
     std::vector<int> PlanetRingPoints;

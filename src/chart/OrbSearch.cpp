@@ -1,17 +1,17 @@
 #include "chart/OrbSearch.h"
 
+#include "chart/ChartPointNames.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace {
 
-constexpr int NorthNode = 20;
-constexpr int SouthNode = 21;
-
 bool IsNodePair(int a, int b)
 {
-    return std::min(a, b) == NorthNode && std::max(a, b) == SouthNode;
+    return std::min(a, b) == NumberOf(PointNumber::NorthNode) &&
+           std::max(a, b) == NumberOf(PointNumber::SouthNode);
 }
 
 // The separation of two longitudes, 0..180 degrees.
@@ -28,6 +28,8 @@ AspectOf(const ChartPoint &from, const ChartPoint &to, const AspectTable &table)
     const double separation = Separation(from.Longitude, to.Longitude);
     std::optional<ChartAspect> best;
     for (const AspectKind &kind : table) {
+        if (!kind.Show)
+            continue;
         const double orb = std::fabs(separation - kind.Angle);
         if (orb <= kind.Orb && (!best || orb < best->Orb))
             best = ChartAspect{from.Number, to.Number, kind.Angle, orb, kind.Colour};

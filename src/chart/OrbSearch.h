@@ -11,6 +11,8 @@
 // the chart names no ring lists.
 std::vector<ChartPoint> AspectPointsOf(const ChartRecord &chart);
 
+// The kinds of the table whose Show is false are not searched for.
+
 // Each pair of distinct points of the chart at most once, the North and South Node pair left
 // out (always opposed); FromPoint is the earlier point of the chart's order.
 std::vector<ChartAspect> FindAspectsWithin(const ChartRecord &chart,

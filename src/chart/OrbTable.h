@@ -14,6 +14,8 @@ struct AspectKind
     std::uint32_t Colour = 0; // 0x00BBGGRR
     std::string_view Name;
     bool Show = true; // false: this aspect is neither searched for nor drawn
+
+    bool operator==(const AspectKind &) const = default;
 };
 
 // Which kinds of point take part in aspects: the planets (with Chiron and the other bodies not
@@ -28,6 +30,20 @@ struct AspectPointGroups
 
     bool operator==(const AspectPointGroups &) const = default;
 };
+
+// The groups by the names a chart file gives them, in the order it writes them.
+struct AspectPointGroupName
+{
+    bool AspectPointGroups::*group;
+    std::string_view name;
+};
+
+inline constexpr std::array<AspectPointGroupName, 4> AspectPointGroupNames = {{
+    {&AspectPointGroups::Planets, "planets"},
+    {&AspectPointGroups::Angles, "angles"},
+    {&AspectPointGroups::Nodes, "nodes"},
+    {&AspectPointGroups::Asteroids, "asteroids"},
+}};
 
 inline constexpr std::uint32_t AspectRed = 0x0000FF;
 inline constexpr std::uint32_t AspectBlue = 0xFF0000;

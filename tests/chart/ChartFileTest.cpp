@@ -1,5 +1,6 @@
 // The chart file: what it gives for good files, and the message for each kind of bad one.
 #include "chart/ChartFile.h"
+#include "chart/ChartFileSpec.h"
 #include "chart/ComputeChart.h"
 
 #include <QFile>
@@ -8,9 +9,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -192,12 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
                                           "zone": "Europe/Atlantis", "latitude": 0,
                                           "longitude": 0})"),
                 "chart 1: zone: unknown time zone \"Europe/Atlantis\" (an IANA name such as "
-                "\"Europe/Berlin\" or an offset such as \"+05:30\")"},
+                "\"Europe/Berlin\", an offset such as \"+05:30\" or \"LMT\")"},
         BadFile{"missing zone",
                 Wrap(R"({"date": "2000-01-01", "time": "12:00", "latitude": 0,
                                           "longitude": 0})"),
-                "chart 1: zone: missing (an IANA name such as \"Europe/Berlin\" or an offset "
-                "such as \"+05:30\")"},
+                "chart 1: zone: missing (an IANA name such as \"Europe/Berlin\", an offset "
+                "such as \"+05:30\" or \"LMT\")"},
         BadFile{"unknown house system",
                 Wrap(R"({"date": "2000-01-01", "time": "12:00", "zone": "UTC", "latitude": 0,
                          "longitude": 0, "houses": "gauquelin"})"),
@@ -224,8 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "chart 1: time: not used with \"date\": \"now\""},
         BadFile{"misspelt field",
                 Wrap(R"({"date": "now", "lattitude": 0, "longitude": 0})"),
-                "chart 1: unknown field \"lattitude\" (known: name, date, time, zone, latitude, "
-                "longitude, houses, node, ayanamsa, planets, extra)"},
+                "chart 1: unknown field \"lattitude\" (known: name, place, date, time, calendar, "
+                "zone, latitude, longitude, houses, node, ayanamsa, planets, extra)"},
         BadFile{"eleven cusps",
                 Ready(R"([{"number": 3, "longitude": 1}])",
                       R"("cusps": [0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300])"),
@@ -277,15 +280,28 @@ TEST(ChartFile, AFileThatCannotBeReadIsNamed)
     EXPECT_TRUE(contents.Error.startsWith(path + QStringLiteral(": cannot be read")));
 }
 
+// Ends the test program when a read that must not wait does wait, so that the fault fails the
+// run instead of hanging it.
+class Watchdog
+{
+public:
+    explicit Watchdog(unsigned seconds) { ::alarm(seconds); }
+    ~Watchdog() { ::alarm(0); }
+    Watchdog(const Watchdog &) = delete;
+    Watchdog &operator=(const Watchdog &) = delete;
+};
+
 // A FIFO would keep the reader waiting for a writer that never comes; a folder is no file.
 TEST(ChartFile, AFifoOrAFolderIsRefusedAtOnce)
 {
+    const Watchdog watchdog(20);
     QTemporaryDir folder;
     const QString fifo = folder.filePath(QStringLiteral("chart.json"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString &path : {fifo, folder.path()}) {
         const ChartFileContents contents = ReadChartFileAt(path);
-        EXPECT_EQ(contents.Error, path + QStringLiteral(": cannot be read (not a file)"));
+        EXPECT_EQ(contents.Error.toStdString(),
+                  (path + QStringLiteral(": cannot be read (not a regular file)")).toStdString());
     }
 }
 
@@ -329,6 +345,357 @@ TEST(ChartFile, NotesNameTheChartByNumberAndByItsNameWhenItHasOne)
                              "latitude 80; Porphyry houses are given instead"));
     EXPECT_TRUE(contents.Notes[1].startsWith(QStringLiteral("Chart 2 (North): Koch houses")));
     EXPECT_EQ(contents.Charts[1].Houses, HouseSystem::Porphyry);
+}
+
+} // namespace
+
+namespace {
+
+// A spec using every field the file can hold, each away from its default.
+ChartFileSpec RichSpec()
+{
+    BirthData birth;
+    birth.Name = QStringLiteral("Jeanne \"la Pucelle\"");
+    birth.Place = QStringLiteral("Domrémy, Grand Est, FR");
+    birth.Date = QDate(1412, 1, 6); // as written in the Julian calendar
+    birth.Time = QTime(22, 15, 30);
+    birth.Calendar = ChartCalendar::Julian;
+    birth.Zone = QStringLiteral("LMT");
+    birth.Latitude = 48.4437;
+    birth.Longitude = 5.6751;
+    birth.Houses = HouseSystem::Regiomontanus;
+    birth.Node = LunarNode::Mean;
+    birth.SiderealMode = Ayanamsa::FaganBradley;
+
+    BirthData now;
+    now.Now = true;
+    now.Latitude = -33.8688;
+    now.Longitude = 151.2093;
+    now.Zone = QStringLiteral("Australia/Sydney");
+
+    ReadyChartEntry ready;
+    ready.Name = QStringLiteral("From elsewhere");
+    ready.Points = {{3, 43.9, 0.97, false},
+                    {5, 40.5, -0.5, true},
+                    {9, 359.99999, 0, true}, // stationary, marked retrograde
+                    {1, 0.1 + 0.2, 13.2, false}};
+    ready.Cusps = {10, 40, 70, 100, 130, 160, 190, 220, 250, 280, 310, 340.125};
+    ready.Ayanamsa = 24.1;
+
+    ChartFileSpec spec;
+    spec.Charts = {
+        {birth, {}, std::vector<int>{22, 23}}, {now, std::vector<int>{3, 1}, {}}, {ready, {}, {}}};
+    spec.PlanetRingPoints = std::vector<int>{1, 3, 5};
+    spec.ExtraRingPoints = std::vector<int>{};
+    spec.Aspects[2].Orb = 6.5;
+    spec.Aspects[3].Colour = 0x302010;
+    spec.Aspects[7].Show = false;
+    spec.AspectGroups.Asteroids = false;
+    spec.AspectGroups.Nodes = false;
+    return spec;
+}
+
+TEST(ChartFileSpec, AWrittenSpecParsesBackEqual)
+{
+    BirthData now;
+    now.Now = true;
+    for (const ChartFileSpec &spec : {RichSpec(), ChartFileSpec{{{now, {}, {}}}}}) {
+        const QByteArray written = WriteChartFile(spec);
+        const ParsedChartFile parsed = ParseChartFile(written);
+        ASSERT_TRUE(parsed.ok()) << parsed.Error.toStdString() << "\n" << written.toStdString();
+        EXPECT_TRUE(parsed.Spec == spec) << written.toStdString();
+        EXPECT_EQ(WriteChartFile(parsed.Spec), written);
+    }
+}
+
+TEST(ChartFileSpec, ARichFileParsesWritesAndParsesToTheSameSpec)
+{
+    const QByteArray json = R"({"aspectGroups": ["angles", "planets"], "extra": [22, 23, 20],
+        "aspects": [{"aspect": 150, "show": false}, {"aspect": 0, "orb": 10, "colour": "#ABCDEF"}],
+        "charts": [
+          {"name": "Example", "place": "Berlin, Land Berlin, DE", "date": "1990-05-04",
+           "time": "13:20:07", "zone": "Europe/Berlin", "latitude": 52.52, "longitude": 13.405,
+           "houses": "whole-sign", "planets": [3, 1]},
+          {"date": "1500-03-01", "calendar": "julian", "time": "00:00", "zone": "LMT",
+           "latitude": 0, "longitude": -0.5, "node": "mean"},
+          {"name": "", "date": "now", "latitude": 1e-7, "longitude": 180},
+          {"points": [{"number": 3, "longitude": 0, "retrograde": true},
+                      {"number": 35, "longitude": 359.5, "speed": -1e-9}],
+           "cusps": [0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330], "ayanamsa": 0}]})";
+    const ParsedChartFile first = ParseChartFile(json);
+    ASSERT_TRUE(first.ok()) << first.Error.toStdString();
+    const QByteArray written = WriteChartFile(first.Spec);
+    const ParsedChartFile second = ParseChartFile(written);
+    ASSERT_TRUE(second.ok()) << second.Error.toStdString() << "\n" << written.toStdString();
+    EXPECT_TRUE(second.Spec == first.Spec) << written.toStdString();
+    // What the file said, as read.
+    const auto &birth = std::get<BirthData>(first.Spec.Charts[0].Data);
+    EXPECT_EQ(birth.Place, QStringLiteral("Berlin, Land Berlin, DE"));
+    EXPECT_EQ(birth.Time, QTime(13, 20, 7));
+    EXPECT_EQ(std::get<BirthData>(first.Spec.Charts[1].Data).Calendar, ChartCalendar::Julian);
+    EXPECT_EQ(std::get<BirthData>(first.Spec.Charts[1].Data).Zone, QStringLiteral("LMT"));
+    EXPECT_FALSE(first.Spec.Aspects[10].Show); // the quincunx
+    EXPECT_EQ(first.Spec.Aspects[0].Colour, 0xEFCDABu);
+    EXPECT_EQ(first.Spec.AspectGroups, (AspectPointGroups{true, true, false, false}));
+    const auto &ready = std::get<ReadyChartEntry>(first.Spec.Charts[3].Data);
+    EXPECT_TRUE(ready.Points[0].Retrograde);
+    EXPECT_TRUE(ready.Points[1].Retrograde);
+}
+
+// The comparison the round trip relies on tells every field apart.
+TEST(ChartFileSpec, DiffersWhenAnyFieldDiffers)
+{
+    const auto birthOf = [](ChartFileSpec &spec) -> BirthData & {
+        return std::get<BirthData>(spec.Charts[0].Data);
+    };
+    const auto readyOf = [](ChartFileSpec &spec) -> ReadyChartEntry & {
+        return std::get<ReadyChartEntry>(spec.Charts[2].Data);
+    };
+    const std::vector<std::pair<const char *, std::function<void(ChartFileSpec &)>>> changes = {
+        {"name", [&](ChartFileSpec &s) { birthOf(s).Name += QLatin1Char('x'); }},
+        {"place", [&](ChartFileSpec &s) { birthOf(s).Place.clear(); }},
+        {"date", [&](ChartFileSpec &s) { birthOf(s).Date = birthOf(s).Date.addDays(1); }},
+        {"time", [&](ChartFileSpec &s) { birthOf(s).Time = birthOf(s).Time.addSecs(1); }},
+        {"calendar", [&](ChartFileSpec &s) { birthOf(s).Calendar = ChartCalendar::Gregorian; }},
+        {"zone", [&](ChartFileSpec &s) { birthOf(s).Zone = QStringLiteral("UTC"); }},
+        {"latitude", [&](ChartFileSpec &s) { birthOf(s).Latitude += 1e-9; }},
+        {"longitude", [&](ChartFileSpec &s) { birthOf(s).Longitude = -birthOf(s).Longitude; }},
+        {"houses", [&](ChartFileSpec &s) { birthOf(s).Houses = HouseSystem::Koch; }},
+        {"node", [&](ChartFileSpec &s) { birthOf(s).Node = LunarNode::True; }},
+        {"ayanamsa", [&](ChartFileSpec &s) { birthOf(s).SiderealMode = Ayanamsa::Lahiri; }},
+        {"now", [&](ChartFileSpec &s) { birthOf(s).Now = true; }},
+        {"chart's planets", [](ChartFileSpec &s) { s.Charts[1].PlanetRingPoints.reset(); }},
+        {"chart's extra", [](ChartFileSpec &s) { s.Charts[0].ExtraRingPoints->push_back(1); }},
+        {"kind of chart", [](ChartFileSpec &s) { s.Charts[2].Data = BirthData{}; }},
+        {"point speed", [&](ChartFileSpec &s) { readyOf(s).Points[0].Speed = 1; }},
+        {"retrograde", [&](ChartFileSpec &s) { readyOf(s).Points[2].Retrograde = false; }},
+        {"cusp", [&](ChartFileSpec &s) { readyOf(s).Cusps[11] = 340; }},
+        {"ready ayanamsa", [&](ChartFileSpec &s) { readyOf(s).Ayanamsa.reset(); }},
+        {"file's planets", [](ChartFileSpec &s) { s.PlanetRingPoints->pop_back(); }},
+        {"file's extra", [](ChartFileSpec &s) { s.ExtraRingPoints.reset(); }},
+        {"orb", [](ChartFileSpec &s) { s.Aspects[2].Orb = 8; }},
+        {"colour", [](ChartFileSpec &s) { s.Aspects[3].Colour = AspectBlue; }},
+        {"show", [](ChartFileSpec &s) { s.Aspects[7].Show = true; }},
+        {"groups", [](ChartFileSpec &s) { s.AspectGroups = {}; }},
+        {"a chart less", [](ChartFileSpec &s) { s.Charts.pop_back(); }},
+    };
+    for (const auto &[what, change] : changes) {
+        ChartFileSpec changed = RichSpec();
+        change(changed);
+        EXPECT_FALSE(changed == RichSpec()) << what;
+        // And the file says so: the written texts differ too.
+        EXPECT_NE(WriteChartFile(changed), WriteChartFile(RichSpec())) << what;
+    }
+    EXPECT_TRUE(RichSpec() == RichSpec());
+}
+
+TEST(ChartFileSpec, WritesOnlyWhatDiffersFromTheDefaults)
+{
+    ChartFileSpec spec;
+    BirthData birth;
+    birth.Date = QDate(2000, 1, 1);
+    birth.Time = QTime(12, 0);
+    birth.Zone = QStringLiteral("UTC");
+    spec.Charts = {{birth, {}, {}}};
+    EXPECT_EQ(WriteChartFile(spec).toStdString(),
+              "{\"charts\": [\n  {\"date\": \"2000-01-01\", \"time\": \"12:00\", \"zone\": "
+              "\"UTC\", \"latitude\": 0, \"longitude\": 0, \"houses\": \"placidus\"}]}\n");
+    spec.Aspects[1].Orb = 4;
+    spec.AspectGroups.Planets = false;
+    const std::string written = WriteChartFile(spec).toStdString();
+    EXPECT_NE(written.find("\"aspects\": [\n  {\"aspect\": 60, \"orb\": 4}]"), std::string::npos)
+        << written;
+    EXPECT_NE(written.find("\"aspectGroups\": [\"angles\", \"nodes\", \"asteroids\"]"),
+              std::string::npos)
+        << written;
+}
+
+} // namespace
+
+namespace {
+
+// Files a reader could take for something other than what they say: each is refused naming what
+// is wrong, or read exactly.
+struct ExactCase
+{
+    const char *what;
+    QByteArray json;
+    const char *message; // empty: read, and `check` holds
+    std::function<bool(const ChartFileSpec &)> check;
+};
+
+void PrintTo(const ExactCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+class ExactChartFiles : public ::testing::TestWithParam<ExactCase>
+{
+};
+
+TEST_P(ExactChartFiles, AreReadExactlyOrRefusedNamingTheFault)
+{
+    const ExactCase &c = GetParam();
+    const ParsedChartFile parsed = ParseChartFile(c.json);
+    if (*c.message) {
+        EXPECT_EQ(parsed.Error.toStdString(), c.message);
+        EXPECT_TRUE(parsed.Spec.Charts.empty());
+        // The whole reading refuses it the same way.
+        EXPECT_EQ(ReadChartFile(c.json).Error.toStdString(), c.message);
+    } else {
+        ASSERT_TRUE(parsed.ok()) << parsed.Error.toStdString();
+        EXPECT_TRUE(c.check(parsed.Spec));
+    }
+}
+
+QByteArray Birth(const char *fields)
+{
+    return Wrap(
+        (QByteArray(R"({"date": "2000-01-01", "time": "12:00", "zone": "UTC", )") + fields + "}")
+            .constData());
+}
+
+const ReadyChartEntry &ReadyOf(const ChartFileSpec &spec)
+{
+    return std::get<ReadyChartEntry>(spec.Charts.at(0).Data);
+}
+
+const ChartPoint &FirstPoint(const ChartFileSpec &spec)
+{
+    return ReadyOf(spec).Points.at(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table,
+    ExactChartFiles,
+    ::testing::Values(
+        ExactCase{"a key twice",
+                  Birth(R"("latitude": 100, "latitude": 10, "longitude": 0)"),
+                  "chart 1: latitude: given twice"},
+        ExactCase{"a key twice, once escaped",
+                  Birth(R"("latitude": 10, "lat\u0069tude": 10, "longitude": 0)"),
+                  "chart 1: latitude: given twice"},
+        ExactCase{"charts twice",
+                  QByteArray("{\"charts\": [") + Berlin + "], \"charts\": [" + Berlin + "]}",
+                  "charts: given twice"},
+        ExactCase{"a point's key twice",
+                  Ready(R"([{"number": 3, "longitude": 1}, {"number": 5, "number": 6,
+                           "longitude": 2}])"),
+                  "chart 1: points[1].number: given twice"},
+        ExactCase{"an aspect's orb twice",
+                  QByteArray(R"({"aspects": [{"aspect": 90, "orb": 1, "orb": 20}], "charts": [)") +
+                      Berlin + "]}",
+                  "aspects[0].orb: given twice"},
+        ExactCase{"a raw tab in a name",
+                  "{\"charts\": [{\"name\": \"a\tb\", \"date\": \"now\", \"latitude\": 0, "
+                  "\"longitude\": 0}]}",
+                  "not JSON: control character U+0009 inside a string at character 23"},
+        ExactCase{"a raw newline in an unknown key",
+                  "{\"charts\": [], \"ex\ntra\": 1}",
+                  "not JSON: control character U+000A inside a string at character 18"},
+        ExactCase{"a raw 0x01",
+                  "{\"charts\": [{\"name\": \"\x01\"}]}",
+                  "not JSON: control character U+0001 inside a string at character 22"},
+        ExactCase{"a lone high surrogate",
+                  Birth(R"("name": "\ud800x", "latitude": 0, "longitude": 0)"),
+                  "chart 1: name: holds a lone surrogate (\\ud800), not a character"},
+        ExactCase{"a lone low surrogate",
+                  Birth(R"("name": "x\uDC00", "latitude": 0, "longitude": 0)"),
+                  "chart 1: name: holds a lone surrogate (\\udc00), not a character"},
+        ExactCase{"a high surrogate before a letter",
+                  Birth(R"("place": "\ud800\u0041", "latitude": 0, "longitude": 0)"),
+                  "chart 1: place: holds a lone surrogate (\\ud800), not a character"},
+        ExactCase{"a lone surrogate in a key",
+                  Wrap(R"({"date": "now", "\ud800": 0})"),
+                  "chart 1: a key holds a lone surrogate (\\ud800), not a character"},
+        ExactCase{"a surrogate pair",
+                  Birth(R"("name": "\ud83d\ude00 \u00e9", "latitude": 0, "longitude": 0)"),
+                  "",
+                  [](const ChartFileSpec &spec) {
+                      return std::get<BirthData>(spec.Charts[0].Data).Name ==
+                             QString::fromUtf8("\xf0\x9f\x98\x80 \xc3\xa9");
+                  }},
+        ExactCase{"escape sequences, written as JSON escapes, kept as they are",
+                  Birth(R"("name": "\u001b[2J\u001b[31mRED", "latitude": 0, "longitude": 0)"),
+                  "",
+                  [](const ChartFileSpec &spec) {
+                      return std::get<BirthData>(spec.Charts[0].Data).Name ==
+                             QStringLiteral("\x1b[2J\x1b[31mRED");
+                  }},
+        ExactCase{"retrograde against a forward speed",
+                  Ready(R"([{"number": 3, "longitude": 1, "speed": 0.5, "retrograde": true}])"),
+                  "chart 1: points[0].retrograde: true contradicts the speed 0.5 of point 3 "
+                  "(The Sun)"},
+        ExactCase{"direct against a backward speed",
+                  Ready(R"([{"number": 3, "longitude": 1},
+                           {"number": 5, "longitude": 1, "speed": -0.5, "retrograde": false}])"),
+                  "chart 1: points[1].retrograde: false contradicts the speed -0.5 of point 5 "
+                  "(Mercury)"},
+        ExactCase{"a backward speed alone",
+                  Ready(R"([{"number": 5, "longitude": 1, "speed": -0.5}])"),
+                  "",
+                  [](const ChartFileSpec &spec) { return FirstPoint(spec).Retrograde; }},
+        ExactCase{"retrograde alone",
+                  Ready(R"([{"number": 5, "longitude": 1, "retrograde": true}])"),
+                  "",
+                  [](const ChartFileSpec &spec) {
+                      return FirstPoint(spec).Retrograde && FirstPoint(spec).Speed == 0;
+                  }},
+        ExactCase{"stationary and retrograde",
+                  Ready(R"([{"number": 5, "longitude": 1, "speed": 0, "retrograde": true}])"),
+                  "",
+                  [](const ChartFileSpec &spec) { return FirstPoint(spec).Retrograde; }},
+        ExactCase{"an unknown calendar",
+                  Birth(R"("calendar": "mayan", "latitude": 0, "longitude": 0)"),
+                  "chart 1: calendar: unknown: \"mayan\" (one of gregorian, julian)"},
+        ExactCase{"a day only the Julian calendar has",
+                  Birth(R"("calendar": "gregorian", "latitude": 0, "longitude": 0)")
+                      .replace("2000-01-01", "1300-02-29"),
+                  "chart 1: date: \"1300-02-29\" is not a date YYYY-MM-DD or \"now\""},
+        ExactCase{"local mean time",
+                  Birth(R"("latitude": 0, "longitude": 0)").replace("\"UTC\"", "\"LMT\""),
+                  "",
+                  [](const ChartFileSpec &spec) {
+                      return std::get<BirthData>(spec.Charts[0].Data).Zone == "LMT";
+                  }},
+        ExactCase{"an unknown aspect group",
+                  QByteArray(R"({"aspectGroups": ["planets", "fixed stars"], "charts": [)") +
+                      Berlin + "]}",
+                  "aspectGroups[1]: unknown: \"fixed stars\" (one of planets, angles, nodes, "
+                  "asteroids)"},
+        ExactCase{"an aspect group twice",
+                  QByteArray(R"({"aspectGroups": ["nodes", "nodes"], "charts": [)") + Berlin + "]}",
+                  "aspectGroups[1]: \"nodes\" is listed twice"},
+        ExactCase{"no aspect group",
+                  QByteArray(R"({"aspectGroups": [], "charts": [)") + Berlin + "]}",
+                  "",
+                  [](const ChartFileSpec &spec) {
+                      return spec.AspectGroups == AspectPointGroups{false, false, false, false};
+                  }},
+        ExactCase{"show not a truth",
+                  QByteArray(R"({"aspects": [{"aspect": 90, "show": 0}], "charts": [)") + Berlin +
+                      "]}",
+                  "aspects[0].show: must be true or false"}),
+    [](const auto &info) {
+        std::string name = info.param.what;
+        for (char &c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST(ChartFile, AMissingOrBlankNameIsShownAsTheChartsNumber)
+{
+    const QByteArray json = R"({"charts": [
+        {"name": "  ", "points": [{"number": 3, "longitude": 1}], "cusps": [0, 30, 60, 90, 120,
+         150, 180, 210, 240, 270, 300, 330]},
+        {"date": "2000-01-01", "time": "12:00", "zone": "UTC", "latitude": 0, "longitude": 0,
+         "name": "", "place": "Null Island"}]})";
+    const ChartFileContents contents = ReadChartFile(json);
+    ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
+    EXPECT_EQ(contents.Charts[0].Chart.Name, "Chart 1");
+    EXPECT_EQ(contents.Charts[1].Chart.Name, "Chart 2");
+    EXPECT_EQ(contents.Charts[1].Place, QStringLiteral("Null Island"));
 }
 
 } // namespace

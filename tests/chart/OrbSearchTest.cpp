@@ -8,7 +8,6 @@ namespace {
 ChartRecord ChartWith(std::vector<ChartPoint> points)
 {
     ChartRecord chart;
-    chart.IsSample = false;
     chart.Points = std::move(points);
     return chart;
 }
@@ -75,6 +74,34 @@ TEST(OrbSearch, BetweenChartsPairsEveryPointWithEveryPointOfTheOther)
     EXPECT_EQ(aspects[0].Colour, AspectBlue);
     // The same point number in both charts is a real pair between charts.
     EXPECT_EQ(FindAspectsBetween(transits, natal).size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// An aspect hidden in the table is neither found within a chart nor between two, and does not
+// stand in the way of a shown aspect whose orb also reaches.
+TEST(OrbSearch, LeavesOutAspectsNotShown)
+{
+    const ChartRecord chart = ChartWith({{3, 0, 1, false}, {1, 89, 13, false}});
+    AspectTable table = DefaultAspectKinds;
+    ASSERT_EQ(FindAspectsWithin(chart, table).size(), 1u);
+    for (AspectKind &kind : table)
+        if (kind.Angle == 90)
+            kind.Show = false;
+    EXPECT_TRUE(FindAspectsWithin(chart, table).empty());
+    EXPECT_TRUE(FindAspectsBetween(chart, chart, table).size() == 2u); // the two conjunctions
+
+    // 87 degrees apart: a square (orb 3) hidden, the quintile at 72 too far; with the square's
+    // orb widened and shown again it is found.
+    const ChartRecord wide = ChartWith({{3, 0, 1, false}, {1, 87, 13, false}});
+    EXPECT_TRUE(FindAspectsWithin(wide, table).empty());
+    for (AspectKind &kind : table)
+        if (kind.Angle == 90)
+            kind.Show = true;
+    ASSERT_EQ(FindAspectsWithin(wide, table).size(), 1u);
+    EXPECT_EQ(FindAspectsWithin(wide, table)[0].Angle, 90);
 }
 
 } // namespace
