@@ -5,7 +5,7 @@
 #include "chart/ComputeChart.h"
 #include "chart/Ephemeris.h"
 #include "chart/OrbSearch.h"
-#include "design/RegularFile.h"
+#include "base/RegularFile.h"
 
 #include <QFile>
 

@@ -1,14 +1,11 @@
 #include "chart/Ephemeris.h"
+#include "base/VectorUnitState.h"
 #include "chart/Longitude.h"
 
 #include <swephexp.h>
 
 #include <cmath>
 #include <string>
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
 
 namespace {
 
@@ -90,31 +87,13 @@ constexpr SiderealCode SiderealCodes[] = {
     {Ayanamsa::TrueChitra, SE_SIDM_TRUE_CITRA},
 };
 
-#if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx"))) void ZeroUpperVectorHalves()
-{
-    _mm256_zeroupper();
-}
-#endif
-
-// Code that ran before (Qt's time-zone routines among it) may leave the upper halves of the AVX
-// registers in use. The library is built for plain SSE, and on many Intel processors each of its
-// instructions then waits on those halves: a chart took four times as long. Clearing them first
-// costs a cycle.
-void ReadyVectorUnit()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    static const bool hasAvx = __builtin_cpu_supports("avx");
-    if (hasAvx)
-        ZeroUpperVectorHalves();
-#endif
-}
-
 // Sets the ephemeris folder on this thread when it differs from the one set last: setting it
 // closes the open files, which are slow to open again.
 void PrepareThread(const QString &folder)
 {
-    ReadyVectorUnit();
+    // The library is built for plain SSE: with the upper vector halves left in use by code that
+    // ran before (Qt's time-zone routines among it), a chart took four times as long.
+    ClearUpperVectorState();
     thread_local std::string current;
     thread_local bool prepared = false;
     const std::string wanted = folder.toStdString();

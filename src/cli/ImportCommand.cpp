@@ -1,9 +1,9 @@
 #include "cli/ImportCommand.h"
 
+#include "base/RegularFile.h"
 #include "cli/CliSupport.h"
 #include "design/DesignFile.h"
 #include "design/DesignJson.h"
-#include "design/RegularFile.h"
 #include "design/WheelDesign.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "cli/RenderCommand.h"
 
+#include "base/RegularFile.h"
 #include "chart/ChartFile.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleDialogs.h"
 #include "design/DefaultDesign.h"
-#include "design/RegularFile.h"
 #include "design/RunTimeError.h"
 #include "design/WheelDesign.h"
 #include "files/LoadDesign.h"

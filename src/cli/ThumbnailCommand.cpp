@@ -1,9 +1,9 @@
 #include "cli/ThumbnailCommand.h"
 
+#include "base/RegularFile.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleDialogs.h"
 #include "design/DesignFile.h"
-#include "design/RegularFile.h"
 #include "design/RunTimeError.h"
 #include "design/WheelDesign.h"
 #include "files/LoadDesign.h"

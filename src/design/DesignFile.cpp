@@ -1,13 +1,13 @@
 #include "design/DesignFile.h"
 
+#include "base/RegularFile.h"
+#include "base/SaveWholeFile.h"
 #include "design/DesignUpgrade.h"
 #include "design/LegacyDesigns.h"
-#include "design/RegularFile.h"
 #include "design/StoredForm.h"
 #include "design/WheelDesign.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <span>
 
@@ -130,15 +130,7 @@ QString ReadDesignFile(const QString &path, WheelDesign &design)
 
 QString WriteDesignFile(const QString &path, const WheelDesign &design)
 {
-    if (QString problem = WriteTargetProblem(path); !problem.isEmpty())
-        return fileError(path, QStringLiteral("cannot be written (%1)").arg(problem));
-    QSaveFile file(path);
-    // Unbuffered, so that a failed write (a full disk) is seen by commit(), which then keeps the
-    // old file; a buffered write fails only in commit's own flush, which commit does not check.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fileError(path, QStringLiteral("cannot be written (%1)").arg(file.errorString()));
-    const QByteArray bytes = EncodeDesignBytes(design);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return fileError(path, QStringLiteral("cannot be written (%1)").arg(file.errorString()));
+    if (QString reason = SaveWholeFile(path, EncodeDesignBytes(design)); !reason.isEmpty())
+        return fileError(path, QStringLiteral("cannot be written (%1)").arg(reason));
     return {};
 }

@@ -1,6 +1,6 @@
 #include "files/DataFile.h"
 
-#include "design/RegularFile.h"
+#include "base/RegularFile.h"
 #include "design/ShowMessage.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "files/FileExists.h"
 
-#include "design/RegularFile.h"
+#include "base/RegularFile.h"
 
 #include <QFile>
 

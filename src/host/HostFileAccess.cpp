@@ -1,6 +1,6 @@
 #include "host/HostFileAccess.h"
 
-#include "design/RegularFile.h"
+#include "base/RegularFile.h"
 #include "files/FileNameCase.h"
 #include "host/FolderTable.h"
 

@@ -1,6 +1,7 @@
 #include "render/DesignPicture.h"
 
-#include "design/RegularFile.h"
+#include "base/RegularFile.h"
+#include "base/SaveWholeFile.h"
 #include "design/RunTimeError.h"
 #include "design/WheelDesign.h"
 #include "render/DrawWheel.h"
@@ -8,7 +9,6 @@
 #include "render/WheelCharts.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <string>
@@ -40,10 +40,7 @@ QString WritePngFile(const QImage &image, const QString &path)
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return QStringLiteral("cannot write %1: the picture could not be encoded").arg(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    if (file.write(png) != png.size() || !file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    if (QString reason = SaveWholeFile(path, png); !reason.isEmpty())
+        return QStringLiteral("cannot write %1: %2").arg(path, reason);
     return {};
 }

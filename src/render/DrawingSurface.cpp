@@ -1,12 +1,12 @@
 #include "render/DrawingSurface.h"
 
+#include "base/VectorUnitState.h"
 #include "design/RunTimeError.h"
 #include "render/CheckedMath.h"
 #include "render/DrawingObserver.h"
 #include "render/GlyphFaces.h"
 #include "render/PixelRaster.h"
 #include "render/TurnedTextCache.h"
-#include "render/VectorUnitState.h"
 
 #include <QFont>
 #include <QFontMetricsF>

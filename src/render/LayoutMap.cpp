@@ -1,10 +1,8 @@
 #include "render/LayoutMap.h"
 
-#include "design/RegularFile.h"
+#include "base/SaveWholeFile.h"
 #include "render/DrawingSurface.h"
 #include "render/GlyphFaces.h"
-
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -170,14 +168,7 @@ QByteArray LayoutMapJson(const LayoutMap &map, QSize pictureSize)
 
 QString WriteLayoutMapFile(const LayoutMap &map, QSize pictureSize, const QString &path)
 {
-    if (QString problem = WriteTargetProblem(path); !problem.isEmpty())
-        return QStringLiteral("cannot write %1: %2").arg(path, problem);
-    QSaveFile file(path);
-    // Unbuffered, so that a failed write is seen by commit(), which then keeps the old file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    const QByteArray json = LayoutMapJson(map, pictureSize);
-    if (file.write(json) != json.size() || !file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    if (QString reason = SaveWholeFile(path, LayoutMapJson(map, pictureSize)); !reason.isEmpty())
+        return QStringLiteral("cannot write %1: %2").arg(path, reason);
     return {};
 }

@@ -1,4 +1,4 @@
-#include "render/VectorUnitState.h"
+#include "base/VectorUnitState.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 

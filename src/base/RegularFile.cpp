@@ -1,4 +1,4 @@
-#include "design/RegularFile.h"
+#include "base/RegularFile.h"
 
 #include <QFile>
 
