@@ -11,7 +11,7 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    targets=(design json settings colors rulerships structure chart)
+    targets=(design json settings colors rulerships structure chart atlas)
 fi
 
 bash "$root/scripts/install-deps.sh"

@@ -40,13 +40,17 @@ QString FuzzStructureOperations(QByteArrayView input);
 // longitudes on the circle, its rings' points present, its aspects within their orbs.
 QString FuzzChartFile(QByteArrayView input);
 
+// The lines of the atlas's data file (and the bytes as a whole data file): the places read, and
+// queries over them.
+QString FuzzAtlasData(QByteArrayView input);
+
 struct FuzzTarget
 {
     std::string_view name; // of the corpus and regression folders and of the fuzzer "fuzz_<name>"
     QString (*run)(QByteArrayView input);
 };
 
-inline constexpr std::array<FuzzTarget, 7> FuzzTargets = {{
+inline constexpr std::array<FuzzTarget, 8> FuzzTargets = {{
     {"design", FuzzDesignBytes},
     {"json", FuzzDesignJson},
     {"settings", FuzzHostSettings},
@@ -54,6 +58,7 @@ inline constexpr std::array<FuzzTarget, 7> FuzzTargets = {{
     {"rulerships", FuzzRulershipsFile},
     {"structure", FuzzStructureOperations},
     {"chart", FuzzChartFile},
+    {"atlas", FuzzAtlasData},
 }};
 
 // The target of that name, or null.

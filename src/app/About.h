@@ -1,5 +1,5 @@
-// The About message: the program's title, version and legal notice, as the window shows them
-// through ShowMessage.
+// The About message: the program's title, version and legal notice, and the credits of the works
+// it carries, as the window shows them through ShowMessage.
 #pragma once
 
 #include <QString>
@@ -13,6 +13,6 @@ struct AboutMessage
 
 inline constexpr char ProgramTitle[] = "Gyrelle";
 
-// "About Gyrelle"; the title, the version as major.minor.revision and the legal notice, with a
-// blank line between each.
+// "About Gyrelle"; the title, the version as major.minor.revision, the legal notice and the
+// credits (the Swiss Ephemeris, GeoNames), with a blank line between each.
 AboutMessage MakeAboutMessage();

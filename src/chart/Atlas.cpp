@@ -43,29 +43,55 @@ const char *AsciiSpelling(char16_t letter)
     return found == std::end(Spellings) ? nullptr : found->ascii;
 }
 
-bool IsMark(QChar c)
+bool IsMark(char32_t c)
 {
-    const QChar::Category category = c.category();
+    const QChar::Category category = QChar::category(c);
     return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
            category == QChar::Mark_Enclosing;
 }
 
-// Appends one character of a search key: a run of spaces (or of characters that are not text)
-// becomes one space, and none leads.
-void AppendKeyCharacter(QString &key, QChar c)
+bool SeparatesWords(char32_t c)
 {
-    if (c.isSpace() || c.category() == QChar::Other_Control ||
-        c.category() == QChar::Other_Format) {
-        if (!key.isEmpty() && !key.endsWith(QLatin1Char(' ')))
-            key.append(QLatin1Char(' '));
-        return;
+    if (c < 0x80)
+        return c <= ' ' || c == 0x7f;
+    const QChar::Category category = QChar::category(c);
+    return QChar::isSpace(c) || category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
+void AppendUtf8(std::string &key, char32_t c)
+{
+    if (c < 0x80) {
+        key += char(c);
+    } else if (c < 0x800) {
+        key += char(0xc0 | (c >> 6));
+        key += char(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        key += char(0xe0 | (c >> 12));
+        key += char(0x80 | ((c >> 6) & 0x3f));
+        key += char(0x80 | (c & 0x3f));
+    } else {
+        key += char(0xf0 | (c >> 18));
+        key += char(0x80 | ((c >> 12) & 0x3f));
+        key += char(0x80 | ((c >> 6) & 0x3f));
+        key += char(0x80 | (c & 0x3f));
     }
-    if (const char *ascii = AsciiSpelling(c.unicode())) {
+}
+
+// Appends one case-folded character of a search key: a run of spaces (or of characters that are
+// not text) becomes one space, and none leads.
+void AppendKeyCharacter(std::string &key, char32_t c)
+{
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+        key += char(c);
+    } else if (SeparatesWords(c)) {
+        if (!key.empty() && key.back() != ' ')
+            key += ' ';
+    } else if (const char *ascii = c < 0x10000 ? AsciiSpelling(char16_t(c)) : nullptr) {
         for (; *ascii; ++ascii)
-            AppendKeyCharacter(key, QLatin1Char(*ascii));
-        return;
+            AppendKeyCharacter(key, char32_t(*ascii));
+    } else {
+        AppendUtf8(key, c);
     }
-    key.append(c);
 }
 
 // How a name holds the query, best first.
@@ -140,7 +166,7 @@ std::optional<AtlasPlace> ReadPlace(QByteArrayView line, SharedTexts &shared)
 QString AtlasPlace::label() const
 {
     QStringList parts{Name};
-    if (!Region.isEmpty() && Region != Name)
+    if (!Region.isEmpty() && Atlas::SearchKey(Region) != Atlas::SearchKey(Name))
         parts.append(Region);
     parts.append(CountryName(Country));
     return parts.join(QLatin1String(", "));
@@ -200,19 +226,23 @@ qsizetype Atlas::size() const
 
 std::string Atlas::SearchKey(QStringView text)
 {
+    std::string key;
+    key.reserve(std::size_t(text.size()));
     const bool ascii =
         std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-    const QString decomposed =
-        ascii ? text.toString() : text.toString().normalized(QString::NormalizationForm_KD);
-    QString key;
-    key.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (!IsMark(c))
-            AppendKeyCharacter(key, c.toCaseFolded());
+    if (ascii) {
+        for (const QChar c : text)
+            AppendKeyCharacter(key, QChar::toCaseFolded(char32_t(c.unicode())));
+    } else {
+        const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+        for (const char32_t c : decomposed.toUcs4()) {
+            if (!IsMark(c))
+                AppendKeyCharacter(key, QChar::toCaseFolded(c));
+        }
     }
-    if (key.endsWith(QLatin1Char(' ')))
-        key.chop(1);
-    return key.toStdString();
+    if (!key.empty() && key.back() == ' ')
+        key.pop_back();
+    return key;
 }
 
 void Atlas::buildKeys()

@@ -21,8 +21,8 @@ struct AtlasPlace
     qint64 Population = 0;
     QString AsciiName; // the name in plain ASCII letters when it has others: "Sao Paulo"
 
-    // "Name, Region, Country" (without the region when it is empty or equals the name), the
-    // country by its English name when it has one: "Paris, Île-de-France, France".
+    // "Name, Region, Country" (without the region when it is empty or the name, accents aside),
+    // the country by its English name when it has one: "Paris, Île-de-France, France".
     QString label() const;
 };
 

@@ -8,6 +8,7 @@
 #include "cli/EnvCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/NewCommand.h"
+#include "cli/PlaceCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/ThumbnailCommand.h"
 #include "cli/UpgradeCommand.h"
@@ -70,6 +71,19 @@ constexpr CliCommand Commands[] = {
      "computed with the Swiss Ephemeris; what a computation left out goes to the error stream.\n"
      "Nothing is printed when the file is refused.",
      RunChartCommand},
+    {PlaceCommandName,
+     "place [--json] [--limit N] QUERY",
+     "looks a place up by name in the offline atlas: coordinates, zone and population\n"
+     "The places of the world with 1,000 inhabitants or more (GeoNames, CC BY 4.0) whose name\n"
+     "holds QUERY, case and accents ignored, best first: the name itself, then names starting\n"
+     "with it, then names with a word starting with it, then names holding it, the larger\n"
+     "population first among equal matches. Text after a comma narrows by the start of the\n"
+     "region's or the country's name, or by the country's two-letter code (\"Paris, Texas\",\n"
+     "\"Paris, FR\"); the words of QUERY may be given as separate arguments. At most N places\n"
+     "(10 unless --limit says otherwise, up to 1000), as a table or, with --json, as\n"
+     "{\"places\": [{\"name\", \"region\", \"country\", \"latitude\", \"longitude\", \"zone\",\n"
+     "\"population\"}]}, the country as its ISO 3166 two-letter code.",
+     RunPlaceCommand},
     {ThumbnailCommandName,
      "thumbnail [--size N] IN OUT.png",
      "draws a design file's thumbnail, a square PNG, for file managers\n"

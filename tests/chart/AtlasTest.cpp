@@ -1,9 +1,13 @@
 // The offline atlas: places found by what a user types (without accents, in any case), in the
 // order a user expects, with their coordinates and zones; the data file read safely.
 #include "chart/Atlas.h"
+#include "chart/AtlasListing.h"
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <ostream>
@@ -78,6 +82,7 @@ TEST(ShippedAtlas, LabelsNameRegionAndCountry)
               QStringLiteral("Paris, Texas, United States"));
     // A region named as its place is not repeated.
     EXPECT_EQ(atlas.find(u"sao paulo", 1).at(0).label(), QStringLiteral("São Paulo, Brazil"));
+    EXPECT_EQ(atlas.find(u"zurich", 1).at(0).label(), QStringLiteral("Zürich, Switzerland"));
 }
 
 AtlasPlace Place(const char16_t *name, qint64 population, const char *country = "FR")
@@ -231,6 +236,35 @@ TEST(AtlasData, RefusesWhatIsNotAnAtlas)
     EXPECT_EQ(Atlas::FromData(QByteArray("not compressed at all")).size(), 0);
     EXPECT_EQ(Atlas::FromData(qCompress("other-format 1\nA\t\tFR\tR\t1\t2\tZ\t5\n")).size(), 0);
     EXPECT_EQ(Atlas::FromData(qCompress("gyrelle-atlas 1")).size(), 0);
+}
+
+TEST(AtlasListing, KeepsControlCharactersFromTheTerminal)
+{
+    AtlasPlace place = Place(u"Evil\x1b[2J\u202Eville\rX", 5);
+    place.Region = QStringLiteral("Line\u2028Two");
+    place.Zone = QStringLiteral("Europe/\aParis\n");
+    const QString text = AtlasListingText({place});
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 2);
+    for (const QChar c : text) {
+        EXPECT_TRUE(c == QLatin1Char('\n') ||
+                    (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format &&
+                     c.category() != QChar::Separator_Line))
+            << std::hex << int(c.unicode());
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("Evil\uFFFD[2J\uFFFDville\uFFFDX, Line\uFFFDTwo")))
+        << text.toStdString();
+
+    // JSON escapes them, so that a reader gets the names as they are.
+    const QByteArray json = AtlasListingJson({place});
+    EXPECT_FALSE(json.contains('\x1b'));
+    const QJsonObject read = QJsonDocument::fromJson(json)
+                                 .object()
+                                 .value(QStringLiteral("places"))
+                                 .toArray()
+                                 .at(0)
+                                 .toObject();
+    EXPECT_EQ(read.value(QStringLiteral("name")).toString(), place.Name);
+    EXPECT_EQ(read.value(QStringLiteral("zone")).toString(), place.Zone);
 }
 
 } // namespace
