@@ -1,11 +1,11 @@
 #include "editor/ChartSelection.h"
 
+#include "base/RegularFile.h"
+#include "base/SaveWholeFile.h"
 #include "chart/ChartFile.h"
-#include "design/RegularFile.h"
 #include "render/ChartFileCharts.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSettings>
 
 #include <fcntl.h>
@@ -117,12 +117,8 @@ QString ChartSelection::UseEntered(const ChartFileSpec &charts)
 
 QString ChartSelection::SaveFile(const QString &path)
 {
-    if (const QString problem = WriteTargetProblem(path); !problem.isEmpty())
-        return QStringLiteral("cannot write %1: %2").arg(path, problem);
-    QSaveFile file(path);
-    const QByteArray bytes = WriteChartFile(m_inUse);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    if (const QString error = SaveWholeFile(path, WriteChartFile(m_inUse)); !error.isEmpty())
+        return QStringLiteral("cannot write %1: %2").arg(path, error);
     if (m_source != ChartSource::Sample) {
         m_source = ChartSource::File;
         m_filePath = path;
