@@ -6,6 +6,7 @@
 #include "design/DesignFile.h"
 
 #include "ShownWheel.h"
+#include "support/BirthCharts.h"
 #include "support/QStringPrinter.h"
 
 #include <QAbstractItemView>
@@ -37,22 +38,9 @@ BirthData AdaBirth()
     return birth;
 }
 
-ChartFileSpec Charts(std::initializer_list<BirthData> births)
-{
-    ChartFileSpec spec;
-    for (const BirthData &birth : births)
-        spec.Charts.push_back(ChartEntry{birth, {}, {}});
-    return spec;
-}
-
 ChartFileSpec Ada()
 {
-    return Charts({AdaBirth()});
-}
-
-const BirthData &BirthOf(const ChartFileSpec &spec, std::size_t chart)
-{
-    return std::get<BirthData>(spec.Charts.at(chart - 1).Data);
+    return BirthCharts({AdaBirth()});
 }
 
 class ChartWindowTest : public ShownWheel
@@ -118,14 +106,14 @@ TEST_F(ChartWindowTest, AChartThatCannotBeComputedIsToldAndTheDialogComesBack)
     const QImage sample = picture();
     BirthData wrong = AdaBirth();
     wrong.Zone = QStringLiteral("Mars/Olympus");
-    dialogs.answerChartData(Charts({wrong}));
+    dialogs.answerChartData(BirthCharts({wrong}));
     dialogs.answerChartData(std::nullopt);
     window.MenuItem("mnuChartData").trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.contains("zone"))
         << dialogs.messages[0].text.toStdString();
     ASSERT_EQ(dialogs.chartDataDialogs.size(), 2u);
-    EXPECT_EQ(dialogs.chartDataDialogs[1], Charts({wrong}));
+    EXPECT_EQ(dialogs.chartDataDialogs[1], BirthCharts({wrong}));
     EXPECT_EQ(picture(), sample);
     EXPECT_TRUE(checked("mnuChartSample"));
 }
@@ -325,6 +313,9 @@ TEST_F(ChartDataDialogTest, TheLiveLineShowsTheUniversalTimeOrWhyThereIsNone)
     open(Ada());
     line("chartDate").setText("1985-03-14");
     line("chartTime").setText("06:45");
+    field<QComboBox>("chartZone").setCurrentText("Asia/Kolkata");
+    EXPECT_EQ(shown("chartMoment"),
+              QString::fromUtf8("UT 1985-03-14 01:15:00 · zone +05:30 (standard time)"));
     field<QComboBox>("chartZone").setCurrentText("Europe/Paris");
     EXPECT_EQ(shown("chartMoment"),
               QString::fromUtf8("UT 1985-03-14 05:45:00 · zone +01:00 (standard time)"));
@@ -402,7 +393,7 @@ TEST_F(ChartDataDialogTest, ChartTwoStartsBlankAndTheDefaultZoneIsAccepted)
 
 TEST_F(ChartDataDialogTest, AnEntryThatCannotBeReadIsRefusedOnOkWithTheTextKept)
 {
-    open(Charts({AdaBirth(), AdaBirth()}));
+    open(BirthCharts({AdaBirth(), AdaBirth()}));
     dialog->showChart(2);
     line("chartLatitude").setText("48N60");
     dialog->showChart(1);
@@ -459,7 +450,7 @@ TEST_F(ChartWindowTest, ChartsEnteredAreSavedAsAFileThatOpensToTheSameCharts)
 {
     BirthData birth = AdaBirth();
     birth.Place = QStringLiteral("Berlin, Land Berlin, DE");
-    dialogs.answerChartData(Charts({birth}));
+    dialogs.answerChartData(BirthCharts({birth}));
     window.MenuItem("mnuChartData").trigger();
     window.MenuItem("mnuChartTransits").trigger();
     const QString path = folder.filePath(QStringLiteral("ada.json"));

@@ -1,5 +1,6 @@
 #include "editor/ChartSelection.h"
 
+#include "support/BirthCharts.h"
 #include "support/QStringPrinter.h"
 
 #include <QFile>
@@ -7,6 +8,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <future>
 
 #include <sys/stat.h>
 
@@ -27,19 +32,6 @@ BirthData Birth(const char *name, bool now)
     birth.Longitude = 151.2093;
     birth.Houses = HouseSystem::WholeSign;
     return birth;
-}
-
-ChartFileSpec Charts(std::initializer_list<BirthData> births)
-{
-    ChartFileSpec spec;
-    for (const BirthData &birth : births)
-        spec.Charts.push_back(ChartEntry{birth, {}, {}});
-    return spec;
-}
-
-const BirthData &BirthOf(const ChartFileSpec &spec, std::size_t chart)
-{
-    return std::get<BirthData>(spec.Charts.at(chart - 1).Data);
 }
 
 constexpr char ReadyChart[] = R"({"charts": [{"name": "Ready",
@@ -94,7 +86,7 @@ TEST_F(ChartSelectionTest, ARefusedChoiceKeepsTheChartsInUse)
     ASSERT_EQ(selection.UseFile(ready), "");
     BirthData wrong = Birth("Wrong", false);
     wrong.Latitude = 91;
-    const QString error = selection.UseEntered(Charts({wrong}));
+    const QString error = selection.UseEntered(BirthCharts({wrong}));
     EXPECT_TRUE(error.contains("latitude")) << error.toStdString();
     EXPECT_TRUE(selection.UseFile(folder.filePath("missing.json")).contains("missing.json"));
     EXPECT_TRUE(selection.SetTransitsNow(true).contains("place"));
@@ -106,7 +98,7 @@ TEST_F(ChartSelectionTest, ARefusedChoiceKeepsTheChartsInUse)
 
 TEST_F(ChartSelectionTest, TransitsNowStandInForChartTwoAndGiveItBack)
 {
-    ASSERT_EQ(selection.UseEntered(Charts({Birth("Birth", false)})), "");
+    ASSERT_EQ(selection.UseEntered(BirthCharts({Birth("Birth", false)})), "");
     ASSERT_EQ(selection.SetTransitsNow(true), "");
     EXPECT_TRUE(selection.TransitsNow());
     ASSERT_EQ(selection.InUse().Charts.size(), 2u);
@@ -118,10 +110,10 @@ TEST_F(ChartSelectionTest, TransitsNowStandInForChartTwoAndGiveItBack)
     EXPECT_EQ(transits.Houses, HouseSystem::WholeSign);
     EXPECT_EQ(selection.Caption(), "Birth / Transits");
     ASSERT_EQ(selection.SetTransitsNow(false), "");
-    EXPECT_EQ(selection.InUse(), Charts({Birth("Birth", false)}));
+    EXPECT_EQ(selection.InUse(), BirthCharts({Birth("Birth", false)}));
 
     // With a chart 2 of its own, the transits take its place until they are turned off.
-    const ChartFileSpec pair = Charts({Birth("Birth", false), Birth("Partner", false)});
+    const ChartFileSpec pair = BirthCharts({Birth("Birth", false), Birth("Partner", false)});
     ASSERT_EQ(selection.UseEntered(pair), "");
     ASSERT_EQ(selection.SetTransitsNow(true), "");
     EXPECT_EQ(selection.Caption(), "Birth / Transits");
@@ -133,7 +125,7 @@ TEST_F(ChartSelectionTest, TransitsNowStandInForChartTwoAndGiveItBack)
 
 TEST_F(ChartSelectionTest, ChartsWithoutANameAreCalledByTheirNumber)
 {
-    ASSERT_EQ(selection.UseEntered(Charts({Birth("", false), Birth("  ", false)})), "");
+    ASSERT_EQ(selection.UseEntered(BirthCharts({Birth("", false), Birth("  ", false)})), "");
     EXPECT_EQ(selection.Caption(), "Chart 1 / Chart 2");
 }
 
@@ -144,7 +136,7 @@ TEST_F(ChartSelectionTest, TheChartsInUseAreSavedAsAChartFileThatOpensToTheSameC
     julian.Date = QDate(1546, 12, 24); // 1546-12-14 in the Julian calendar
     julian.Zone = QStringLiteral("Europe/Stockholm");
     julian.Place = QStringLiteral("Knutstorp, Skåne, SE");
-    const ChartFileSpec entered = Charts({julian, Birth("Partner", false)});
+    const ChartFileSpec entered = BirthCharts({julian, Birth("Partner", false)});
     ASSERT_EQ(selection.UseEntered(entered), "");
     ASSERT_EQ(selection.SetTransitsNow(true), "");
     const ChartFileSpec inUse = selection.InUse();
@@ -162,10 +154,16 @@ TEST_F(ChartSelectionTest, TheChartsInUseAreSavedAsAChartFileThatOpensToTheSameC
 
 TEST_F(ChartSelectionTest, SavingNeverReplacesWhatIsNoRegularFile)
 {
-    ASSERT_EQ(selection.UseEntered(Charts({Birth("Birth", false)})), "");
+    ASSERT_EQ(selection.UseEntered(BirthCharts({Birth("Birth", false)})), "");
     const QString fifo = folder.filePath(QStringLiteral("fifo.json"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    EXPECT_NE(selection.SaveFile(fifo), "");
+    // A save that opened the FIFO would wait for a reader for ever: fail instead of hanging.
+    auto saving = std::async(std::launch::async, [&] { return selection.SaveFile(fifo); });
+    if (saving.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "saving over a FIFO hangs";
+        std::_Exit(1);
+    }
+    EXPECT_NE(saving.get(), "");
     EXPECT_NE(selection.SaveFile(folder.path()), "");
     struct stat status
     {
@@ -177,7 +175,7 @@ TEST_F(ChartSelectionTest, SavingNeverReplacesWhatIsNoRegularFile)
 
 TEST_F(ChartSelectionTest, TheChoiceIsRememberedAndAFileGoneLeavesTheSample)
 {
-    const ChartFileSpec entered = Charts({Birth("Birth", false)});
+    const ChartFileSpec entered = BirthCharts({Birth("Birth", false)});
     ASSERT_EQ(selection.UseEntered(entered), "");
     ASSERT_EQ(selection.SetTransitsNow(true), "");
     EXPECT_EQ(selection.Caption(), "Birth / Transits");
