@@ -12,10 +12,10 @@ struct BirthData
 {
     QString Name;
     bool Now = false; // the moment of computing: a transit chart; Date, Time and Zone unused
-    QDate Date;
+    QDate Date;       // the day itself: a Julian date is made with QCalendar's Julian calendar
     QTime Time;
-    ChartCalendar Calendar = ChartCalendar::Gregorian; // the calendar Date is written in
-    QString Zone; // an IANA name or alias ("Europe/Berlin"), a fixed offset ("+05:30") or "LMT"
+    ChartCalendar Calendar = ChartCalendar::Gregorian; // the calendar Date is written and shown in
+    QString Zone;  // an IANA name or alias ("Europe/Berlin"), a fixed offset ("+05:30") or "LMT"
     QString Place; // the place as the user named it ("Paris, Ile-de-France, FR"); shown only
     double Latitude = 0;  // degrees, north positive, -90..90
     double Longitude = 0; // degrees, east positive, -180..180

@@ -1,10 +1,13 @@
 #include "chart/ComputeChart.h"
 
-#include "chart/OrbSearch.h"
 #include "chart/ChartPointNames.h"
 #include "chart/Ephemeris.h"
 #include "chart/Longitude.h"
+#include "chart/OrbSearch.h"
 #include "chart/UniversalTime.h"
+
+#include <QCalendar>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -64,12 +67,37 @@ double PartOfFortuneOf(double ascendant, double sun, double moon)
     return byDay ? ascendant + moon - sun : ascendant + sun - moon;
 }
 
+// "Placidus", "Whole-sign": the system's name as a note begins with it.
+QString SystemTitle(HouseSystem system)
+{
+    QString title = QString::fromLatin1(NameOfChoice(HouseSystemNames, system));
+    title[0] = title[0].toUpper();
+    return title;
+}
+
+// The latitude as it was given, to its last digit: 89.9999999 is not the pole.
+QString LatitudeText(double latitude)
+{
+    return QString::number(latitude, 'g', QLocale::FloatingPointShortest);
+}
+
+// Years 1 to 2999 of the calendar the date is written in.
+bool WithinChartYears(const BirthData &birth)
+{
+    const QCalendar calendar(birth.Calendar == ChartCalendar::Julian
+                                 ? QCalendar::System::Julian
+                                 : QCalendar::System::Gregorian);
+    const int year = birth.Date.year(calendar);
+    return !birth.Date.isValid() || (year >= 1 && year <= 2999);
+}
+
 QDateTime MomentOf(const ChartRequest &request, ChartComputation &result)
 {
     const BirthData &birth = request.Birth;
     if (birth.Now)
         return request.Now.isValid() ? request.Now.toUTC() : QDateTime::currentDateTimeUtc();
-    UniversalTimeResult universal = ToUniversalTime(birth.Date, birth.Time, birth.Zone);
+    UniversalTimeResult universal =
+        ToUniversalTime(birth.Date, birth.Time, birth.Zone, birth.Longitude);
     result.Error = universal.Error;
     if (!universal.Note.isEmpty())
         result.Notes << universal.Note;
@@ -105,6 +133,10 @@ ChartComputation ComputeChart(const ChartRequest &request)
                                       "longitude of -180 to 180 degrees");
         return result;
     }
+    if (!birth.Now && !WithinChartYears(birth)) {
+        result.Error = QStringLiteral("the date must lie in the years 1 to 2999");
+        return result;
+    }
     result.Universal = MomentOf(request, result);
     if (!result.ok())
         return result;
@@ -117,16 +149,15 @@ ChartComputation ComputeChart(const ChartRequest &request)
         result.Error = QStringLiteral("the houses cannot be computed for this moment and place");
         return result;
     }
-    result.HousesUsed = birth.Houses;
-    if (houses.PolarFallback) {
-        result.HousesUsed = HouseSystem::Porphyry;
-        QString system = QString::fromLatin1(NameOfChoice(HouseSystemNames, birth.Houses));
-        system[0] = system[0].toUpper();
+    result.HousesUsed = houses.PolarFallback ? HouseSystem::Porphyry : birth.Houses;
+    if (houses.PolarFallback)
         result.Notes << QStringLiteral("%1 houses do not exist at latitude %2; Porphyry houses "
                                        "are given instead")
-                            .arg(system)
-                            .arg(birth.Latitude);
-    }
+                            .arg(SystemTitle(birth.Houses), LatitudeText(birth.Latitude));
+    else if (houses.CuspTenOpposite)
+        result.Notes << QStringLiteral("%1 houses put cusp 10 on the lower meridian at latitude "
+                                       "%2, opposite the Midheaven")
+                            .arg(SystemTitle(birth.Houses), LatitudeText(birth.Latitude));
 
     ChartRecord &chart = result.Chart;
     chart.Name = birth.Name.toStdString();

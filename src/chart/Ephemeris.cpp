@@ -4,7 +4,11 @@
 
 #include <swephexp.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <numbers>
+#include <optional>
 #include <string>
 
 namespace {
@@ -56,6 +60,8 @@ struct HouseCode
     char code;
 };
 
+constexpr char PorphyryCode = 'O';
+
 constexpr HouseCode HouseCodes[] = {
     {HouseSystem::Placidus, 'P'},
     {HouseSystem::Koch, 'K'},
@@ -63,12 +69,18 @@ constexpr HouseCode HouseCodes[] = {
     {HouseSystem::Campanus, 'C'},
     {HouseSystem::Equal, 'E'},
     {HouseSystem::WholeSign, 'W'},
-    {HouseSystem::Porphyry, 'O'},
+    {HouseSystem::Porphyry, PorphyryCode},
     {HouseSystem::Alcabitius, 'B'},
     {HouseSystem::Morinus, 'M'},
     {HouseSystem::Topocentric, 'T'},
     {HouseSystem::Meridian, 'X'},
 };
+
+// Systems whose cusps collapse at the exact pole, where the horizon is the equator and east has
+// no direction: nine cusps fall onto 0 Aries and 0 Libra. The library itself refuses Placidus and
+// Koch there (and everywhere inside the polar circles).
+constexpr HouseSystem CollapsingAtThePole[] = {HouseSystem::Regiomontanus,
+                                               HouseSystem::Topocentric};
 
 struct SiderealCode
 {
@@ -102,6 +114,41 @@ void PrepareThread(const QString &folder)
     swe_set_ephe_path(wanted.c_str());
     current = wanted;
     prepared = true;
+}
+
+char HouseCodeOf(HouseSystem system)
+{
+    for (const HouseCode &entry : HouseCodes)
+        if (entry.system == system)
+            return entry.code;
+    return 'P';
+}
+
+template<std::size_t N>
+bool AllFinite(const double (&values)[N])
+{
+    return std::all_of(
+        std::begin(values), std::end(values), [](double v) { return std::isfinite(v); });
+}
+
+// The true obliquity of the ecliptic of date, in degrees.
+std::optional<double> TrueObliquity(double julianDayUt)
+{
+    double values[6] = {};
+    char error[AS_MAXCH] = {};
+    if (swe_calc_ut(julianDayUt, SE_ECL_NUT, 0, values, error) < 0 || !std::isfinite(values[0]))
+        return std::nullopt;
+    return values[0];
+}
+
+// The ecliptic's point whose right ascension is the meridian's (RAMC), in the same half of the
+// sky: tan(longitude) = tan(RAMC) / cos(obliquity).
+double UpperMeridianPoint(double ramc, double obliquity)
+{
+    constexpr double Radian = std::numbers::pi / 180;
+    return NormalisedLongitude(std::atan2(std::sin(ramc * Radian),
+                                          std::cos(ramc * Radian) * std::cos(obliquity * Radian)) /
+                               Radian);
 }
 
 int BodyOf(int number)
@@ -161,30 +208,32 @@ HousePositions EphemerisHouses(const QString &folder,
                                HouseSystem system)
 {
     HousePositions houses;
-    char code = 'P';
-    for (const HouseCode &entry : HouseCodes)
-        if (entry.system == system)
-            code = entry.code;
     PrepareThread(folder);
+    const bool atThePole =
+        std::fabs(latitude) == 90 &&
+        std::count(std::begin(CollapsingAtThePole), std::end(CollapsingAtThePole), system) > 0;
+    const char code = atThePole ? PorphyryCode : HouseCodeOf(system);
     double cusps[13] = {};
     double angles[10] = {};
     char error[AS_MAXCH] = {};
     const int returned = swe_houses_ex2(
         julianDayUt, 0, latitude, longitude, code, cusps, angles, nullptr, nullptr, error);
-    for (double value : cusps)
-        if (!std::isfinite(value))
-            return houses;
-    for (double value : angles)
-        if (!std::isfinite(value))
-            return houses;
+    const std::optional<double> obliquity = TrueObliquity(julianDayUt);
+    if (!AllFinite(cusps) || !AllFinite(angles) || !obliquity)
+        return houses;
     houses.Found = true;
     // The library answers an error with Porphyry houses where the system fails near a pole.
-    houses.PolarFallback = returned < 0;
+    houses.PolarFallback = returned < 0 || atThePole;
     houses.Error = QString::fromLatin1(error).trimmed();
     for (int k = 0; k < 12; ++k)
         houses.Cusps[std::size_t(k)] = NormalisedLongitude(cusps[k + 1]);
     houses.Ascendant = NormalisedLongitude(angles[SE_ASC]);
-    houses.Midheaven = NormalisedLongitude(angles[SE_MC]);
+    // Inside the polar circles some systems give the lower meridian's point as their Midheaven
+    // (where the upper one stands below the horizon); the chart's Midheaven is always the upper.
+    houses.Midheaven = UpperMeridianPoint(angles[SE_ARMC], *obliquity);
+    houses.CuspTenOpposite =
+        std::fabs(std::remainder(NormalisedLongitude(angles[SE_MC]) - houses.Midheaven, 360.0)) >
+        90;
     houses.Vertex = NormalisedLongitude(angles[SE_VERTEX]);
     houses.EastPoint = NormalisedLongitude(angles[SE_EQUASC]);
     return houses;

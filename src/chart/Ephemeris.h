@@ -32,12 +32,13 @@ BodyPosition EphemerisBody(const QString &folder, int number, double julianDayUt
 struct HousePositions
 {
     bool Found = false;
-    std::array<double, 12> Cusps{};
+    std::array<double, 12> Cusps{}; // as the system gives them
     double Ascendant = 0;
-    double Midheaven = 0;
+    double Midheaven = 0; // the ecliptic's point on the upper meridian, whatever the system
     double Vertex = 0;
     double EastPoint = 0;
-    bool PolarFallback = false; // the system fails this near a pole: Porphyry houses given
+    bool PolarFallback = false;   // the system fails or collapses near a pole: Porphyry given
+    bool CuspTenOpposite = false; // the system puts cusp 10 opposite the Midheaven (polar)
     QString Error;
 };
 

@@ -1,5 +1,5 @@
 // The points a chart derives from others: the South Node, the Part of Fortune by day and by
-// night, the angles as points, and the retrograde flags.
+// night, the angles as points, and the retrograde flags; and a chart's moment given in a zone.
 #include "chart/ComputeChart.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +75,45 @@ TEST(DerivedPoints, NodesAnglesAndRetrogradeFlagsAgree)
     // The Sun and the Moon move forwards, always.
     EXPECT_FALSE(PointOf(chart, Sun).Retrograde);
     EXPECT_GT(PointOf(chart, Moon).Speed, 10);
+}
+
+BirthData BerlinBirth(QTime time, const char *zone)
+{
+    BirthData birth;
+    birth.Date = QDate(2021, 7, 1);
+    birth.Time = time;
+    birth.Zone = QString::fromLatin1(zone);
+    birth.Latitude = 52.52;
+    birth.Longitude = 13.405;
+    return birth;
+}
+
+// A chart in a zone is the chart of the same instant in UTC, point for point; the same clock
+// time read as UTC is another chart altogether. Local mean time likewise, by the longitude.
+TEST(ZonedCharts, AreTheChartsOfTheirInstant)
+{
+    const ChartComputation zoned = ComputeChart(BerlinBirth(QTime(12, 0), "Europe/Berlin"));
+    const ChartComputation sameInstant = ComputeChart(BerlinBirth(QTime(10, 0), "UTC"));
+    const ChartComputation sameClock = ComputeChart(BerlinBirth(QTime(12, 0), "UTC"));
+    const ChartComputation meanTime = ComputeChart(BerlinBirth(QTime(10, 53, 37, 200), "LMT"));
+    for (const ChartComputation *computed : {&zoned, &sameInstant, &sameClock, &meanTime})
+        ASSERT_TRUE(computed->ok()) << computed->Error.toStdString();
+    EXPECT_EQ(zoned.Universal, sameInstant.Universal);
+    EXPECT_EQ(meanTime.Universal, sameInstant.Universal); // 13.405 degrees: 53 min 37.2 s
+    for (const ChartComputation *same : {&sameInstant, &meanTime}) {
+        EXPECT_EQ(zoned.Chart.Cusps, same->Chart.Cusps);
+        EXPECT_EQ(zoned.Chart.Ascendant, same->Chart.Ascendant);
+        EXPECT_EQ(zoned.Chart.Midheaven, same->Chart.Midheaven);
+        ASSERT_EQ(zoned.Chart.Points.size(), same->Chart.Points.size());
+        for (std::size_t k = 0; k < zoned.Chart.Points.size(); ++k) {
+            EXPECT_EQ(zoned.Chart.Points[k].Number, same->Chart.Points[k].Number);
+            EXPECT_EQ(zoned.Chart.Points[k].Longitude, same->Chart.Points[k].Longitude)
+                << zoned.Chart.Points[k].Number;
+        }
+    }
+    // Two hours of the Earth's turn move the ascendant by tens of degrees.
+    EXPECT_GT(std::fabs(Normalised(zoned.Chart.Ascendant - sameClock.Chart.Ascendant + 180) - 180),
+              10);
 }
 
 } // namespace

@@ -22,7 +22,9 @@
 
 namespace {
 
-constexpr double Tolerance = 0.01; // degrees
+// Degrees. The true error is under a thousandth; a hundredth would let a dropped deltaT pass
+// (70 seconds move the Moon by 0.01 degrees).
+constexpr double Tolerance = 0.002;
 
 // The moment `deltaT` seconds before a TD instant, as a UTC birth.
 BirthData BirthAtTd(QDate date, QTime tdTime, double deltaT)
@@ -76,7 +78,7 @@ class PublishedLongitudes : public ::testing::TestWithParam<PublishedLongitude>
 {
 };
 
-TEST_P(PublishedLongitudes, MatchWithinOneHundredthOfADegree)
+TEST_P(PublishedLongitudes, MatchWithinTwoThousandthsOfADegree)
 {
     const PublishedLongitude &c = GetParam();
     const ChartComputation computed = ComputeChart(BirthAtTd(c.date, c.tdTime, c.deltaT));
@@ -143,8 +145,9 @@ TEST(PublishedPositions, MercuryMeetsTheSunAtTheGreatestTransitOf2019)
     birth.Zone = QStringLiteral("UTC");
     const ChartComputation computed = ComputeChart(birth);
     ASSERT_TRUE(computed.ok());
+    constexpr double TransitBound = 0.005; // the most the two longitudes can differ, above
     EXPECT_NEAR(
-        AngleBetween(LongitudeOf(computed, Mercury), LongitudeOf(computed, Sun)), 0, Tolerance);
+        AngleBetween(LongitudeOf(computed, Mercury), LongitudeOf(computed, Sun)), 0, TransitBound);
     // Mercury was moving backwards, as at every inferior conjunction.
     for (const ChartPoint &point : computed.Chart.Points) {
         if (point.Number == Mercury) {

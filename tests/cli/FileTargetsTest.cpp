@@ -6,6 +6,7 @@
 #include "design/WheelDesign.h"
 
 #include "support/FileSizeLimit.h"
+#include "support/HangWatchdog.h"
 #include "support/QStringPrinter.h"
 
 #include <QDir>
@@ -169,6 +170,7 @@ private:
 
 TEST_F(FileTargetsTest, WritersRefuseWhatIsNoRegularFileAndLeaveItAsItWas)
 {
+    const HangWatchdog watchdog(std::chrono::seconds(120)); // it runs the program
     const QString folder = path(QStringLiteral("folder.wh1"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString kept = write(QStringLiteral("folder.wh1/kept"), "kept");
@@ -224,6 +226,7 @@ TEST_F(FileTargetsTest, WritersWriteThroughALinkToAFileAndKeepTheLink)
 
 TEST_F(FileTargetsTest, ReadersRefuseAFifoAtOnce)
 {
+    const HangWatchdog watchdog(std::chrono::seconds(120)); // it runs the program
     const QString input = fifo(QStringLiteral("fifo.wh1"));
     const QString output = path(QStringLiteral("out"));
     const struct
@@ -238,6 +241,13 @@ TEST_F(FileTargetsTest, ReadersRefuseAFifoAtOnce)
         {"upgrade", {QStringLiteral("upgrade"), input, output}, 1},
         {"import", {QStringLiteral("import"), input, output}, 1},
         {"render", {QStringLiteral("render"), input, output}, 1},
+        {"thumbnail",
+         {QStringLiteral("thumbnail"),
+          QStringLiteral("--size"),
+          QStringLiteral("128"),
+          input,
+          output},
+         1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,6 +289,7 @@ TEST_F(FileTargetsTest, ImportRefusesInputTooLargeForADesignBeforeReadingIt)
 
 TEST_F(FileTargetsTest, TheProgramExitsWithAFailureWhenItsWriteFails)
 {
+    const HangWatchdog watchdog(std::chrono::seconds(120)); // it runs the program
     const struct
     {
         const char *name;

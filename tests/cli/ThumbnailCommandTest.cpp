@@ -8,6 +8,7 @@
 #include "render/ColorTables.h"
 #include "render/DesignPicture.h"
 
+#include "support/HangWatchdog.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
 
@@ -101,6 +102,7 @@ TEST_F(ThumbnailCommandTest, ASquarePictureOfTheAskedSizeWithTheWheelFillingIt)
 // a regular file holding a design fails at once, and nothing is written, not even a temporary file.
 TEST_F(ThumbnailCommandTest, ANonDesignFailsAndWritesNothing)
 {
+    const HangWatchdog watchdog;
     QFile text(path("text.wh1"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("a text file, not a design\n");

@@ -1,6 +1,7 @@
 #include "files/CommandLineFile.h"
 #include "files/FileExists.h"
 
+#include "support/HangWatchdog.h"
 #include "support/Permissions.h"
 #include "support/QStringPrinter.h"
 
@@ -85,6 +86,7 @@ TEST_F(CommandLineFileTest, ThePathToOpenIsTheFileThatWasFound)
 
 TEST_F(CommandLineFileTest, AFifoIsPassedOverWithoutWaiting)
 {
+    const HangWatchdog watchdog;
     const QString fifo = current + QStringLiteral("/pipe.wh1");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString inWheels = create(wheels + QStringLiteral("pipe.wh1"));

@@ -1,5 +1,6 @@
 #include "files/DataFile.h"
 
+#include "support/HangWatchdog.h"
 #include "support/Permissions.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
@@ -292,6 +293,7 @@ TEST(OpenDataFile, ReadOnlyAccessNeverCreatesOrChangesAFile)
 
 TEST(OpenDataFile, FoldersAndPipesAreRefusedWithoutWaiting)
 {
+    const HangWatchdog watchdog;
     QTemporaryDir directory;
     const QString pipe = directory.filePath(QStringLiteral("pipe"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);

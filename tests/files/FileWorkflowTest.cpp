@@ -8,6 +8,7 @@
 #include "RecordingView.h"
 #include "support/DesignBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/HangWatchdog.h"
 #include "support/Permissions.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
@@ -650,6 +651,7 @@ TEST_F(FailedSavePermissionTest, AReadOnlyFileIsNotReplaced)
 // what stood at the chosen path stays as it was.
 TEST_F(FileWorkflowTest, AFailedSaveAsGoesBackToTheShownName)
 {
+    const HangWatchdog watchdog;
     const QString shown = pathOf(QStringLiteral("shown.wh1"));
     const QString fifo = pathOf(QStringLiteral("fifo.wh1"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);

@@ -2,6 +2,7 @@
 // the host's executable as fallback, and the locale's abbreviated language name.
 #include "host/LanguageLibrary.h"
 
+#include "support/HangWatchdog.h"
 #include "support/QStringPrinter.h"
 
 #include <QDir>
@@ -116,6 +117,7 @@ TEST_F(LanguageLibraryTest, GivenLanguage)
 
 TEST_F(LanguageLibraryTest, OnlyRegularFilesAreHeld)
 {
+    const HangWatchdog watchdog;
     ASSERT_TRUE(QDir(folder.path()).mkdir("CV5DE.DLL"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("CORVANE.EXE")).constData(), 0600), 0);
     Load(LanguageMode::UserLocale);

@@ -2,6 +2,7 @@
 // the default for whatever is missing, and files that are not regular files never read.
 #include "host/ProfileReader.h"
 
+#include "support/HangWatchdog.h"
 #include "support/QStringPrinter.h"
 
 #include <QDir>
@@ -208,6 +209,7 @@ TEST_F(ProfileReaderTest, FilesThatAreNotRegularGiveTheDefault)
 
 TEST_F(ProfileReaderTest, FifoGivesTheDefaultWithoutBlocking)
 {
+    const HangWatchdog watchdog;
     const QString fifo = folder.filePath(QStringLiteral("CORVANE6.INI"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     // Held open with a setting in it, so that a reader that opened the FIFO at all would find a
