@@ -25,7 +25,6 @@ namespace {
 
 constexpr int MaxCharts = 5;
 constexpr int PlaceMatches = 12;
-const QString LocalMeanTime = QStringLiteral("LMT");
 
 constexpr NamedChoice<HouseSystem> HouseSystemCaptions[] = {
     {HouseSystem::Placidus, "Placidus"},
@@ -73,12 +72,10 @@ QString DefaultZone()
     return ZoneNamed(system) ? system : QStringLiteral("UTC");
 }
 
-// Every zone name the charts read, then the fixed offsets by quarter hours and local mean time.
+// Every zone name the charts read and local mean time, then the fixed offsets by quarter hours.
 QStringList ZoneChoices()
 {
-    QStringList zones;
-    for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
-        zones << QString::fromUtf8(id);
+    QStringList zones = ZoneNames();
     for (int quarters = -12 * 4; quarters <= 14 * 4; ++quarters) {
         const int minutes = std::abs(quarters) * 15;
         zones << QStringLiteral("%1%2:%3")
@@ -86,7 +83,7 @@ QStringList ZoneChoices()
                      .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                      .arg(minutes % 60, 2, 10, QLatin1Char('0'));
     }
-    zones << QStringLiteral("UTC") << LocalMeanTime;
+    zones << QStringLiteral("UTC");
     return zones;
 }
 
@@ -316,7 +313,7 @@ ChartDataDialog::ChartReading ChartDataDialog::read(const ChartTexts &texts) con
         birth.Zone = texts.zone.trimmed();
         if (birth.Zone.isEmpty())
             return refuse(m_zone, "Zone", QStringLiteral("no zone given"));
-        if (birth.Zone != LocalMeanTime && !ZoneNamed(birth.Zone))
+        if (!IsZoneName(birth.Zone))
             return refuse(m_zone,
                           "Zone",
                           QStringLiteral("unknown time zone \"%1\": give a name such as "

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString LocalMeanTime = QStringLiteral("LMT");
-
 // "+01:00", "-03:30", with the seconds where local mean time has them: "+00:09:21".
 QString OffsetText(qint64 seconds)
 {
@@ -26,24 +24,15 @@ QString OffsetText(qint64 seconds)
 // What kind of time the zone keeps at that moment.
 QString ZoneKind(const BirthData &birth, const QDateTime &universal)
 {
-    if (birth.Zone == LocalMeanTime)
+    if (birth.Zone == QLatin1String(LocalMeanTimeName))
         return QStringLiteral("local mean time");
-    const QByteArray id = birth.Zone.toUtf8();
-    if (id == "UTC" || id == "Z" || !QTimeZone::isTimeZoneIdAvailable(id))
-        return QStringLiteral("fixed offset"); // "+05:30"
-    return QTimeZone(id).isDaylightTime(universal) ? QStringLiteral("daylight saving time")
-                                                   : QStringLiteral("standard time");
-}
-
-UniversalTimeResult Universal(const BirthData &birth)
-{
-    if (birth.Zone != LocalMeanTime)
-        return ToUniversalTime(birth.Date, birth.Time, birth.Zone);
-    // Local mean time runs a day's hours ahead of Greenwich for every 360 degrees east.
-    UniversalTimeResult result;
-    const qint64 offsetMs = std::llround(birth.Longitude * 240'000);
-    result.Universal = QDateTime(birth.Date, birth.Time, Qt::UTC).addMSecs(-offsetMs);
-    return result;
+    const QString &zone = birth.Zone;
+    if (zone == QLatin1String("UTC") || zone == QLatin1String("Z") || zone.startsWith(u'+') ||
+        zone.startsWith(u'-'))
+        return QStringLiteral("fixed offset");
+    const std::optional<QTimeZone> named = ZoneNamed(zone);
+    return named && named->isDaylightTime(universal) ? QStringLiteral("daylight saving time")
+                                                     : QStringLiteral("standard time");
 }
 
 } // namespace
@@ -54,7 +43,8 @@ MomentSummary SummariseMoment(const BirthData &birth)
         return {QStringLiteral("UT of the moment the chart is drawn"), true};
     if (birth.Zone.trimmed().isEmpty())
         return {QStringLiteral("no zone given"), false};
-    const UniversalTimeResult result = Universal(birth);
+    const UniversalTimeResult result =
+        ToUniversalTime(birth.Date, birth.Time, birth.Zone, birth.Longitude);
     if (!result.Error.isEmpty())
         return {result.Error, false};
     const QDateTime &universal = result.Universal;

@@ -134,7 +134,7 @@ TEST_F(ChartSelectionTest, TheChartsInUseAreSavedAsAChartFileThatOpensToTheSameC
     BirthData julian = Birth("Tycho", false);
     julian.Calendar = ChartCalendar::Julian;
     julian.Date = QDate(1546, 12, 24); // 1546-12-14 in the Julian calendar
-    julian.Zone = QStringLiteral("Europe/Stockholm");
+    julian.Zone = QStringLiteral("LMT");
     julian.Place = QStringLiteral("Knutstorp, Skåne, SE");
     const ChartFileSpec entered = BirthCharts({julian, Birth("Partner", false)});
     ASSERT_EQ(selection.UseEntered(entered), "");
