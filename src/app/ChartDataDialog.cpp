@@ -1,15 +1,22 @@
 #include "app/ChartDataDialog.h"
 
+#include "chart/BirthTimeText.h"
+#include "chart/CoordinateText.h"
+#include "chart/MomentSummary.h"
+#include "chart/UniversalTime.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSpinBox>
-#include <QTimeEdit>
+#include <QStringListModel>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -17,99 +24,191 @@
 namespace {
 
 constexpr int MaxCharts = 5;
-constexpr int CoordinateDecimals = 4;
+constexpr int PlaceMatches = 12;
 
-// The house systems the chart file names, with the captions the dialog shows.
-struct HouseSystemCaption
-{
-    const char *name;
-    const char *caption;
+constexpr NamedChoice<HouseSystem> HouseSystemCaptions[] = {
+    {HouseSystem::Placidus, "Placidus"},
+    {HouseSystem::Koch, "Koch"},
+    {HouseSystem::Regiomontanus, "Regiomontanus"},
+    {HouseSystem::Campanus, "Campanus"},
+    {HouseSystem::Equal, "Equal"},
+    {HouseSystem::WholeSign, "Whole Sign"},
+    {HouseSystem::Porphyry, "Porphyry"},
+    {HouseSystem::Alcabitius, "Alcabitius"},
+    {HouseSystem::Morinus, "Morinus"},
+    {HouseSystem::Topocentric, "Topocentric"},
+    {HouseSystem::Meridian, "Meridian"},
 };
 
-constexpr HouseSystemCaption HouseSystemCaptions[] = {
-    {"placidus", "Placidus"},
-    {"koch", "Koch"},
-    {"regiomontanus", "Regiomontanus"},
-    {"campanus", "Campanus"},
-    {"equal", "Equal"},
-    {"whole-sign", "Whole Sign"},
-    {"porphyry", "Porphyry"},
-    {"alcabitius", "Alcabitius"},
-    {"morinus", "Morinus"},
-    {"topocentric", "Topocentric"},
-    {"meridian", "Meridian"},
+constexpr NamedChoice<ChartCalendar> CalendarCaptions[] = {
+    {ChartCalendar::Gregorian, "Gregorian"},
+    {ChartCalendar::Julian, "Julian"},
 };
 
-ChartDataEntry NewChart()
+template<typename Choice, std::size_t N>
+void AddChoices(QComboBox &box, const NamedChoice<Choice> (&table)[N])
 {
-    ChartDataEntry chart;
-    const QDateTime now = QDateTime::currentDateTime();
-    chart.date = now.date();
-    chart.time = QTime(now.time().hour(), now.time().minute());
-    chart.zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
-    return chart;
+    for (const auto &entry : table)
+        box.addItem(QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size())),
+                    static_cast<int>(entry.value));
 }
 
-QDoubleSpinBox *DegreesBox(double limit, QWidget *parent)
+template<typename Choice>
+void ShowChoice(QComboBox &box, Choice value)
 {
-    auto *box = new QDoubleSpinBox(parent);
-    box->setRange(-limit, limit);
-    box->setDecimals(CoordinateDecimals);
-    box->setSuffix(QStringLiteral("\u00B0"));
-    return box;
+    box.setCurrentIndex(std::max(0, box.findData(static_cast<int>(value))));
+}
+
+template<typename Choice>
+Choice ChoiceShown(const QComboBox &box)
+{
+    return static_cast<Choice>(box.currentData().toInt());
+}
+
+// The zone a new chart starts in: the system's own, when it is a zone the charts read.
+QString DefaultZone()
+{
+    const QString system = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    return ZoneNamed(system) ? system : QStringLiteral("UTC");
+}
+
+// Every zone name the charts read and local mean time, then the fixed offsets by quarter hours.
+QStringList ZoneChoices()
+{
+    QStringList zones = ZoneNames();
+    for (int quarters = -12 * 4; quarters <= 14 * 4; ++quarters) {
+        const int minutes = std::abs(quarters) * 15;
+        zones << QStringLiteral("%1%2:%3")
+                     .arg(quarters < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                     .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                     .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
+    zones << QStringLiteral("UTC");
+    return zones;
+}
+
+// Degrees as the shortest decimal that reads back to the same value.
+QString DegreesText(double degrees)
+{
+    return QString::number(degrees, 'g', QLocale::FloatingPointShortest);
+}
+
+QLabel *ReadingLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("180°00'00\" W")));
+    return label;
 }
 
 } // namespace
 
-ChartDataDialog::ChartDataDialog(const std::vector<ChartDataEntry> &charts, QWidget *parent)
+ChartDataDialog::ChartDataDialog(const ChartFileSpec &charts, const Atlas &atlas, QWidget *parent)
     : QDialog(parent)
-    , m_charts(charts.begin(), charts.begin() + std::min<qsizetype>(charts.size(), MaxCharts))
+    , m_start(charts)
+    , m_atlas(atlas)
+    , m_matchLabels(new QStringListModel(this))
     , m_count(new QSpinBox(this))
     , m_chart(new QComboBox(this))
     , m_name(new QLineEdit(this))
+    , m_place(new QLineEdit(this))
     , m_now(new QCheckBox(QStringLiteral("The moment the chart is drawn"), this))
-    , m_date(new QDateEdit(this))
-    , m_time(new QTimeEdit(this))
+    , m_date(new QLineEdit(this))
+    , m_time(new QLineEdit(this))
+    , m_calendar(new QComboBox(this))
     , m_zone(new QComboBox(this))
-    , m_latitude(DegreesBox(90, this))
-    , m_longitude(DegreesBox(180, this))
+    , m_latitude(new QLineEdit(this))
+    , m_latitudeRead(ReadingLabel(this, "chartLatitudeRead"))
+    , m_longitude(new QLineEdit(this))
+    , m_longitudeRead(ReadingLabel(this, "chartLongitudeRead"))
     , m_houses(new QComboBox(this))
+    , m_moment(new QLabel(this))
+    , m_refusal(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("Chart Data"));
-    m_count->setObjectName(QStringLiteral("chartCount"));
-    m_chart->setObjectName(QStringLiteral("chartNumber"));
-    m_name->setObjectName(QStringLiteral("chartName"));
+    const std::pair<QWidget *, const char *> names[] = {
+        {m_count, "chartCount"},
+        {m_chart, "chartNumber"},
+        {m_name, "chartName"},
+        {m_place, "chartPlace"},
+        {m_now, "chartNow"},
+        {m_date, "chartDate"},
+        {m_time, "chartTime"},
+        {m_calendar, "chartCalendar"},
+        {m_zone, "chartZone"},
+        {m_latitude, "chartLatitude"},
+        {m_longitude, "chartLongitude"},
+        {m_houses, "chartHouses"},
+        {m_moment, "chartMoment"},
+        {m_refusal, "chartRefusal"},
+    };
+    for (const auto &[widget, name] : names)
+        widget->setObjectName(QString::fromLatin1(name));
+
+    for (const ChartEntry &entry : charts.Charts)
+        if (m_charts.size() < MaxCharts)
+            m_charts.push_back(TextsOf(entry));
     const int count = std::max<int>(1, static_cast<int>(m_charts.size()));
+    if (m_charts.empty())
+        m_charts.push_back(PresentMoment());
     while (m_charts.size() < MaxCharts)
-        m_charts.push_back(m_charts.empty() ? NewChart() : m_charts.front());
+        m_charts.push_back(Blank());
     m_count->setRange(1, MaxCharts);
     m_count->setValue(count);
     for (int c = 1; c <= count; ++c)
         m_chart->addItem(QString::number(c));
-    m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    m_date->setCalendarPopup(true);
-    m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+
+    auto *placeCompleter = new QCompleter(m_matchLabels, this);
+    placeCompleter->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    placeCompleter->setMaxVisibleItems(PlaceMatches);
+    m_place->setCompleter(placeCompleter);
+    m_place->setPlaceholderText(QStringLiteral("a town or city: Paris, Texas"));
+    m_date->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
+    m_time->setPlaceholderText(QStringLiteral("HH:MM or HH:MM:SS, 24 hours"));
+    m_latitude->setPlaceholderText(QStringLiteral("48.85, 48N51, 48°51'N"));
+    m_longitude->setPlaceholderText(QStringLiteral("2.35, 2E21, 2°21'E"));
+    AddChoices(*m_calendar, CalendarCaptions);
+    AddChoices(*m_houses, HouseSystemCaptions);
     m_zone->setEditable(true);
     m_zone->setInsertPolicy(QComboBox::NoInsert);
-    for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
-        m_zone->addItem(QString::fromUtf8(id));
-    for (const HouseSystemCaption &system : HouseSystemCaptions)
-        m_houses->addItem(QString::fromLatin1(system.caption), QString::fromLatin1(system.name));
+    m_zone->addItems(ZoneChoices());
+    m_zone->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    m_moment->setTextFormat(Qt::PlainText);
+    m_moment->setWordWrap(true);
+    m_refusal->setTextFormat(Qt::PlainText);
+    m_refusal->setWordWrap(true);
+    m_refusal->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_refusal->hide();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ChartDataDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto besideItsReading = [this](QLineEdit *field, QLabel *reading) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(field, 1);
+        row->addWidget(reading);
+        return row;
+    };
     auto *layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("&Charts:"), m_count);
-    layout->addRow(QStringLiteral("Chart &number:"), m_chart);
-    layout->addRow(QStringLiteral("N&ame:"), m_name);
-    layout->addRow(QStringLiteral("N&ow:"), m_now);
+    layout->addRow(QStringLiteral("Charts:"), m_count);
+    layout->addRow(QStringLiteral("Chart number:"), m_chart);
+    layout->addRow(QStringLiteral("&Name:"), m_name);
+    layout->addRow(QStringLiteral("&Place:"), m_place);
+    layout->addRow(QStringLiteral("No&w:"), m_now);
     layout->addRow(QStringLiteral("&Date:"), m_date);
     layout->addRow(QStringLiteral("&Time:"), m_time);
+    layout->addRow(QStringLiteral("Calendar:"), m_calendar);
     layout->addRow(QStringLiteral("&Zone:"), m_zone);
-    layout->addRow(QStringLiteral("&Latitude (north +):"), m_latitude);
-    layout->addRow(QStringLiteral("L&ongitude (east +):"), m_longitude);
+    auto *latitudeLabel = new QLabel(QStringLiteral("L&atitude:"), this);
+    latitudeLabel->setBuddy(m_latitude);
+    layout->addRow(latitudeLabel, besideItsReading(m_latitude, m_latitudeRead));
+    auto *longitudeLabel = new QLabel(QStringLiteral("Lon&gitude:"), this);
+    longitudeLabel->setBuddy(m_longitude);
+    layout->addRow(longitudeLabel, besideItsReading(m_longitude, m_longitudeRead));
     layout->addRow(QStringLiteral("&Houses:"), m_houses);
+    layout->addRow(m_moment);
+    layout->addRow(m_refusal);
     layout->addRow(buttons);
 
     loadFields();
@@ -118,18 +217,156 @@ ChartDataDialog::ChartDataDialog(const std::vector<ChartDataEntry> &charts, QWid
         if (index >= 0)
             showChart(index + 1);
     });
-    connect(m_now, &QCheckBox::toggled, this, [this](bool now) {
-        m_date->setEnabled(!now);
-        m_time->setEnabled(!now);
-        m_zone->setEnabled(!now);
-    });
+    for (QLineEdit *field : {m_date, m_time, m_latitude, m_longitude})
+        connect(field, &QLineEdit::textChanged, this, &ChartDataDialog::showReadings);
+    connect(m_zone, &QComboBox::currentTextChanged, this, &ChartDataDialog::showReadings);
+    connect(m_calendar, &QComboBox::currentIndexChanged, this, &ChartDataDialog::showReadings);
+    connect(m_now, &QCheckBox::toggled, this, &ChartDataDialog::showReadings);
+    connect(m_place, &QLineEdit::textEdited, this, &ChartDataDialog::lookUpPlace);
+    connect(placeCompleter,
+            qOverload<const QModelIndex &>(&QCompleter::activated),
+            this,
+            [this](const QModelIndex &index) { placeChosen(index.row()); });
 }
 
-std::vector<ChartDataEntry> ChartDataDialog::charts() const
+ChartDataDialog::~ChartDataDialog() = default;
+
+ChartDataDialog::ChartTexts ChartDataDialog::TextsOf(const ChartEntry &entry)
 {
-    std::vector<ChartDataEntry> charts(m_charts.begin(), m_charts.begin() + m_count->value());
-    charts[static_cast<std::size_t>(m_shown - 1)] = fieldsShown();
-    return charts;
+    ChartTexts texts;
+    texts.entry = entry;
+    if (const auto *ready = std::get_if<ReadyChartEntry>(&entry.Data)) {
+        texts.name = ready->Name;
+        return texts;
+    }
+    const BirthData &birth = std::get<BirthData>(entry.Data);
+    texts.name = birth.Name;
+    texts.place = birth.Place;
+    texts.now = birth.Now;
+    texts.calendar = birth.Calendar;
+    texts.date = BirthDateText(birth.Date, birth.Calendar);
+    texts.time = birth.Time.isValid() ? birth.Time.toString(QStringLiteral("HH:mm:ss")) : QString();
+    texts.zone = birth.Zone;
+    texts.latitude = DegreesText(birth.Latitude);
+    texts.longitude = DegreesText(birth.Longitude);
+    texts.houses = birth.Houses;
+    return texts;
+}
+
+ChartDataDialog::ChartTexts ChartDataDialog::Blank()
+{
+    ChartTexts texts;
+    texts.entry.Data = BirthData{};
+    texts.zone = DefaultZone();
+    return texts;
+}
+
+ChartDataDialog::ChartTexts ChartDataDialog::PresentMoment()
+{
+    ChartTexts texts = Blank();
+    const QDateTime now = QDateTime::currentDateTime().toTimeZone(ZoneNamed(texts.zone).value());
+    texts.date = BirthDateText(now.date(), ChartCalendar::Gregorian);
+    texts.time = now.time().toString(QStringLiteral("HH:mm"));
+    return texts;
+}
+
+ChartDataDialog::ChartReading ChartDataDialog::read(const ChartTexts &texts) const
+{
+    ChartReading reading;
+    ChartEntry entry = texts.entry;
+    if (auto *ready = std::get_if<ReadyChartEntry>(&entry.Data)) {
+        ready->Name = texts.name.trimmed();
+        reading.entry = entry;
+        return reading;
+    }
+    auto refuse = [&reading](QWidget *field, const char *name, const QString &reason) {
+        reading.field = field;
+        reading.reason = QString::fromLatin1(name) + QStringLiteral(": ") + reason;
+        return reading;
+    };
+    BirthData &birth = std::get<BirthData>(entry.Data);
+    birth.Name = texts.name.trimmed();
+    birth.Place = texts.place.trimmed();
+    birth.Now = texts.now;
+    birth.Calendar = texts.calendar;
+    birth.Houses = texts.houses;
+    const CoordinateReading latitude = ReadLatitude(texts.latitude);
+    if (!latitude.ok())
+        return refuse(m_latitude, "Latitude", latitude.Error);
+    const CoordinateReading longitude = ReadLongitude(texts.longitude);
+    if (!longitude.ok())
+        return refuse(m_longitude, "Longitude", longitude.Error);
+    birth.Latitude = *latitude.Degrees;
+    birth.Longitude = *longitude.Degrees;
+    birth.Date = {};
+    birth.Time = {};
+    birth.Zone.clear();
+    if (!birth.Now) {
+        const DateReading date = ReadBirthDate(texts.date, texts.calendar);
+        if (!date.ok())
+            return refuse(m_date, "Date", date.Error);
+        const TimeReading time = ReadBirthTime(texts.time);
+        if (!time.ok())
+            return refuse(m_time, "Time", time.Error);
+        birth.Date = date.Date;
+        birth.Time = time.Time;
+        birth.Zone = texts.zone.trimmed();
+        if (birth.Zone.isEmpty())
+            return refuse(m_zone, "Zone", QStringLiteral("no zone given"));
+        if (!IsZoneName(birth.Zone))
+            return refuse(m_zone,
+                          "Zone",
+                          QStringLiteral("unknown time zone \"%1\": give a name such as "
+                                         "\"Europe/Paris\", an offset such as \"+05:30\" or LMT")
+                              .arg(birth.Zone));
+        if (const MomentSummary moment = SummariseMoment(birth); !moment.Ok)
+            return refuse(m_time, "Time", moment.Text);
+    }
+    reading.entry = entry;
+    return reading;
+}
+
+ChartDataDialog::Reading ChartDataDialog::readAll() const
+{
+    Reading all;
+    all.spec = m_start;
+    all.spec.Charts.clear();
+    for (int chart = 1; chart <= m_count->value(); ++chart) {
+        const ChartTexts texts = chart == m_shown ? textsShown() : m_charts[std::size_t(chart - 1)];
+        const ChartReading reading = read(texts);
+        if (!reading.entry) {
+            all.chart = chart;
+            all.field = reading.field;
+            all.reason = QStringLiteral("Chart %1: %2").arg(chart).arg(reading.reason);
+            return all;
+        }
+        all.spec.Charts.push_back(*reading.entry);
+    }
+    return all;
+}
+
+ChartFileSpec ChartDataDialog::charts() const
+{
+    return readAll().spec;
+}
+
+QString ChartDataDialog::refusal() const
+{
+    return readAll().reason;
+}
+
+void ChartDataDialog::accept()
+{
+    const Reading all = readAll();
+    if (all.reason.isEmpty()) {
+        m_refusal->hide();
+        QDialog::accept();
+        return;
+    }
+    showChart(all.chart);
+    m_refusal->setText(all.reason);
+    m_refusal->show();
+    all.field->setFocus(Qt::OtherFocusReason);
 }
 
 void ChartDataDialog::showChart(int chart)
@@ -138,6 +375,7 @@ void ChartDataDialog::showChart(int chart)
         return;
     storeFields();
     m_shown = chart;
+    const QSignalBlocker blocker(m_chart);
     m_chart->setCurrentIndex(chart - 1);
     loadFields();
 }
@@ -159,38 +397,95 @@ void ChartDataDialog::chartCountChanged(int count)
 
 void ChartDataDialog::storeFields()
 {
-    m_charts[static_cast<std::size_t>(m_shown - 1)] = fieldsShown();
+    m_charts[std::size_t(m_shown - 1)] = textsShown();
 }
 
-ChartDataEntry ChartDataDialog::fieldsShown() const
+ChartDataDialog::ChartTexts ChartDataDialog::textsShown() const
 {
-    ChartDataEntry chart;
-    chart.name = m_name->text();
-    chart.now = m_now->isChecked();
-    chart.date = m_date->date();
-    chart.time = m_time->time();
-    chart.zone = m_zone->currentText().trimmed();
-    chart.latitude = m_latitude->value();
-    chart.longitude = m_longitude->value();
-    chart.houses = m_houses->currentData().toString();
-    return chart;
+    ChartTexts texts = m_charts[std::size_t(m_shown - 1)];
+    texts.name = m_name->text();
+    texts.place = m_place->text();
+    texts.now = m_now->isChecked();
+    texts.date = m_date->text();
+    texts.time = m_time->text();
+    texts.calendar = ChoiceShown<ChartCalendar>(*m_calendar);
+    texts.zone = m_zone->currentText();
+    texts.latitude = m_latitude->text();
+    texts.longitude = m_longitude->text();
+    texts.houses = ChoiceShown<HouseSystem>(*m_houses);
+    return texts;
 }
 
 void ChartDataDialog::loadFields()
 {
-    const ChartDataEntry &chart = m_charts[static_cast<std::size_t>(m_shown - 1)];
-    m_name->setText(chart.name);
-    m_now->setChecked(chart.now);
-    m_date->setEnabled(!chart.now);
-    m_time->setEnabled(!chart.now);
-    m_zone->setEnabled(!chart.now);
-    if (chart.date.isValid())
-        m_date->setDate(chart.date);
-    if (chart.time.isValid())
-        m_time->setTime(chart.time);
-    m_zone->setCurrentText(chart.zone);
-    m_latitude->setValue(chart.latitude);
-    m_longitude->setValue(chart.longitude);
-    const int houses = m_houses->findData(chart.houses);
-    m_houses->setCurrentIndex(houses < 0 ? 0 : houses);
+    const ChartTexts &texts = m_charts[std::size_t(m_shown - 1)];
+    m_name->setText(texts.name);
+    m_place->setText(texts.place);
+    m_now->setChecked(texts.now);
+    m_date->setText(texts.date);
+    m_time->setText(texts.time);
+    ShowChoice(*m_calendar, texts.calendar);
+    m_zone->setCurrentText(texts.zone);
+    m_latitude->setText(texts.latitude);
+    m_longitude->setText(texts.longitude);
+    ShowChoice(*m_houses, texts.houses);
+    const bool ready = std::holds_alternative<ReadyChartEntry>(texts.entry.Data);
+    for (QWidget *field : {static_cast<QWidget *>(m_place),
+                           static_cast<QWidget *>(m_now),
+                           static_cast<QWidget *>(m_latitude),
+                           static_cast<QWidget *>(m_longitude),
+                           static_cast<QWidget *>(m_houses)})
+        field->setEnabled(!ready);
+    m_refusal->hide();
+    showReadings();
+}
+
+void ChartDataDialog::showReadings()
+{
+    const bool ready =
+        std::holds_alternative<ReadyChartEntry>(m_charts[std::size_t(m_shown - 1)].entry.Data);
+    const bool timed = !ready && !m_now->isChecked();
+    for (QWidget *field : {static_cast<QWidget *>(m_date),
+                           static_cast<QWidget *>(m_time),
+                           static_cast<QWidget *>(m_calendar),
+                           static_cast<QWidget *>(m_zone)})
+        field->setEnabled(timed);
+    auto show = [](QLabel *label, const CoordinateReading &reading, QString (*text)(double)) {
+        label->setText(reading.ok() ? text(*reading.Degrees) : reading.Error);
+    };
+    show(m_latitudeRead, ReadLatitude(m_latitude->text()), LatitudeText);
+    show(m_longitudeRead, ReadLongitude(m_longitude->text()), LongitudeText);
+    if (ready) {
+        m_moment->setText(QStringLiteral("Positions given by the chart file, kept as they are"));
+        return;
+    }
+    const ChartReading reading = read(textsShown());
+    if (!reading.entry) {
+        m_moment->setText(reading.reason);
+        return;
+    }
+    m_moment->setText(SummariseMoment(std::get<BirthData>(reading.entry->Data)).Text);
+}
+
+void ChartDataDialog::lookUpPlace(const QString &typed)
+{
+    m_matches =
+        typed.trimmed().isEmpty() ? std::vector<AtlasPlace>() : m_atlas.find(typed, PlaceMatches);
+    QStringList labels;
+    for (const AtlasPlace &place : m_matches)
+        labels << place.label();
+    m_matchLabels->setStringList(labels);
+    if (!labels.isEmpty())
+        m_place->completer()->complete();
+}
+
+void ChartDataDialog::placeChosen(int match)
+{
+    if (match < 0 || std::size_t(match) >= m_matches.size())
+        return;
+    const AtlasPlace &place = m_matches[std::size_t(match)];
+    m_place->setText(place.label());
+    m_latitude->setText(DegreesText(place.Latitude));
+    m_longitude->setText(DegreesText(place.Longitude));
+    m_zone->setCurrentText(place.Zone);
 }

@@ -1,8 +1,12 @@
-// Chart -> "Chart Data...": enter or change the charts the preview draws, up to five, each with a
-// name, a date and time in a zone or "Now", a place as latitude and longitude, and a house system.
+// Chart -> "Chart Data...": the charts the preview draws, up to five, entered as an astrologer
+// writes them: a name, a place looked up in the offline atlas, a date and time in a zone (or
+// "Now"), latitude and longitude in any usual form, and a house system. What the coordinates are
+// read as stands beside them and the universal time in a line under the fields, as they are
+// typed; an entry that cannot be read is refused on OK, the field named and the text kept.
 #pragma once
 
-#include "design/UserDialogs.h"
+#include "chart/Atlas.h"
+#include "chart/ChartFileSpec.h"
 
 #include <QDialog>
 
@@ -10,42 +14,99 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
-class QDoubleSpinBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
-class QTimeEdit;
+class QStringListModel;
 
 class ChartDataDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Starts with the charts given; with none, one chart of today's date in the system's zone.
-    explicit ChartDataDialog(const std::vector<ChartDataEntry> &charts, QWidget *parent = nullptr);
+    // Starts with the charts given; with none, one chart of the present moment in the system's
+    // zone. Places are looked up in the atlas given.
+    explicit ChartDataDialog(const ChartFileSpec &charts,
+                             const Atlas &atlas = Atlas::Shipped(),
+                             QWidget *parent = nullptr);
+    ~ChartDataDialog() override;
 
-    // The charts as entered, chart k at [k - 1].
-    std::vector<ChartDataEntry> charts() const;
+    // The charts as entered, chart k at [k - 1]; complete when refusal() is empty.
+    ChartFileSpec charts() const;
+    // Why the entries cannot be taken ("Chart 2: Latitude: minutes must be below 60"), or empty.
+    QString refusal() const;
 
     // The chart whose fields are on show, 1..count.
     void showChart(int chart);
+    int shownChart() const { return m_shown; }
+
+    // Takes the charts, or shows why not and puts the cursor in the field at fault.
+    void accept() override;
 
 private:
-    ChartDataEntry fieldsShown() const;
+    // One chart's fields as typed, kept while another chart is on show.
+    struct ChartTexts
+    {
+        ChartEntry entry; // what the chart started as: its ring lists, or ready positions
+        QString name;
+        QString place;
+        bool now = false;
+        QString date;
+        QString time;
+        ChartCalendar calendar = ChartCalendar::Gregorian;
+        QString zone;
+        QString latitude;
+        QString longitude;
+        HouseSystem houses = HouseSystem::Placidus;
+    };
+    // A chart read from its texts, or the field at fault and why.
+    struct ChartReading
+    {
+        std::optional<ChartEntry> entry;
+        QWidget *field = nullptr;
+        QString reason; // "Latitude: minutes must be below 60"
+    };
+    struct Reading
+    {
+        ChartFileSpec spec;
+        int chart = 0; // the chart at fault, 1..count; 0 when all were read
+        QWidget *field = nullptr;
+        QString reason;
+    };
+
+    static ChartTexts TextsOf(const ChartEntry &entry);
+    static ChartTexts Blank();
+    static ChartTexts PresentMoment();
+    ChartReading read(const ChartTexts &texts) const;
+    Reading readAll() const;
+    ChartTexts textsShown() const;
     void storeFields();
     void loadFields();
     void chartCountChanged(int count);
+    void showReadings();
+    void lookUpPlace(const QString &typed);
+    void placeChosen(int match);
 
-    std::vector<ChartDataEntry> m_charts; // always five; the first `count` are returned
+    ChartFileSpec m_start;
+    std::vector<ChartTexts> m_charts; // always five; the first `count` are returned
     int m_shown = 1;
+    const Atlas &m_atlas;
+    std::vector<AtlasPlace> m_matches; // the places the completer offers, in its order
+    QStringListModel *m_matchLabels;
     QSpinBox *m_count;
     QComboBox *m_chart;
     QLineEdit *m_name;
+    QLineEdit *m_place;
     QCheckBox *m_now;
-    QDateEdit *m_date;
-    QTimeEdit *m_time;
+    QLineEdit *m_date;
+    QLineEdit *m_time;
+    QComboBox *m_calendar;
     QComboBox *m_zone;
-    QDoubleSpinBox *m_latitude;
-    QDoubleSpinBox *m_longitude;
+    QLineEdit *m_latitude;
+    QLabel *m_latitudeRead;
+    QLineEdit *m_longitude;
+    QLabel *m_longitudeRead;
     QComboBox *m_houses;
+    QLabel *m_moment;
+    QLabel *m_refusal;
 };

@@ -19,6 +19,13 @@ constexpr int LabelMargin = 2;
 // The lower-left corner may hold the notice about the host installation, up to 60 % wide.
 constexpr double LabelWidthShare = 0.38;
 
+// The dialogs' filters: chart files are JSON.
+QList<FileDialogFilter> ChartFileFilters()
+{
+    return {{QStringLiteral("Chart Files"), {QStringLiteral("*.json")}},
+            {QStringLiteral("All Files"), {QStringLiteral("*")}}};
+}
+
 } // namespace
 
 ChartMenu::ChartMenu(UserDialogs &dialogs,
@@ -76,8 +83,7 @@ void ChartMenu::OpenChartFile(const QString &startFolder)
 {
     FileDialogSettings settings;
     settings.title = QStringLiteral("Open Chart File");
-    settings.filters = {{QStringLiteral("Chart Files"), {QStringLiteral("*.json")}},
-                        {QStringLiteral("All Files"), {QStringLiteral("*")}}};
+    settings.filters = ChartFileFilters();
     settings.folder =
         m_selection.FilePath().isEmpty() ? startFolder : QFileInfo(m_selection.FilePath()).path();
     const std::optional<QString> path = m_dialogs.chooseOpenFile(settings);
@@ -88,11 +94,41 @@ void ChartMenu::OpenChartFile(const QString &startFolder)
     Chosen(m_selection.UseFile(*path));
 }
 
+void ChartMenu::SaveChartFile(const QString &startFolder)
+{
+    FileDialogSettings settings;
+    settings.title = QStringLiteral("Save Chart File");
+    settings.filters = ChartFileFilters();
+    settings.defaultSuffix = QStringLiteral("json");
+    settings.confirmOverwrite = true;
+    if (m_selection.FilePath().isEmpty()) {
+        settings.folder = startFolder;
+    } else {
+        settings.folder = QFileInfo(m_selection.FilePath()).path();
+        settings.fileName = m_selection.FilePath();
+    }
+    const std::optional<QString> path = m_dialogs.chooseSaveFile(settings);
+    if (!path || path->isEmpty()) {
+        ShowChoice();
+        return;
+    }
+    if (const QString error = m_selection.SaveFile(*path); !error.isEmpty()) {
+        m_dialogs.beep();
+        ShowMessage(m_dialogs,
+                    QStringLiteral("The charts were not saved:\r\n\r\n") + error,
+                    MessageFlags::Ok | MessageFlags::IconError,
+                    QStringLiteral("Save Chart File"));
+        ShowChoice();
+        return;
+    }
+    Chosen({});
+}
+
 void ChartMenu::EditChartData()
 {
-    std::vector<ChartDataEntry> start = m_selection.Entered();
+    ChartFileSpec start = m_selection.ForEntry();
     while (true) {
-        const std::optional<std::vector<ChartDataEntry>> entered = m_dialogs.editChartData(start);
+        const std::optional<ChartFileSpec> entered = m_dialogs.editChartData(start);
         if (!entered) {
             ShowChoice();
             return;
@@ -153,6 +189,7 @@ void ChartMenu::ShowChoice()
     m_actions.openFile.setChecked(m_selection.Source() == ChartSource::File);
     m_actions.chartData.setChecked(m_selection.Source() == ChartSource::Entered);
     m_actions.transitsNow.setChecked(m_selection.TransitsNow());
+    m_actions.saveFile.setEnabled(m_selection.Source() != ChartSource::Sample);
     const QString caption = m_selection.Caption();
     m_label->setVisible(!caption.isEmpty());
     PlaceLabel();

@@ -1,5 +1,6 @@
 // The editor's Chart menu and what it shows: the sample chart (the default), the charts of a
-// chart file, charts entered in the Chart Data dialog and the transits of the moment as chart 2;
+// chart file, charts entered in the Chart Data dialog and the transits of the moment as chart 2,
+// and the charts in use saved as a chart file;
 // the name of the charts in use in the preview's lower-right corner (nothing for the sample).
 // The choice is remembered in the settings between runs, never in a design.
 #pragma once
@@ -19,6 +20,7 @@ struct ChartMenuActions
 {
     QAction &sample;
     QAction &openFile;
+    QAction &saveFile;
     QAction &chartData;
     QAction &transitsNow;
 };
@@ -43,6 +45,7 @@ public:
 
     void UseSample();
     void OpenChartFile(const QString &startFolder);
+    void SaveChartFile(const QString &startFolder);
     void EditChartData();
     void ToggleTransitsNow();
 

@@ -209,10 +209,9 @@ std::optional<QString> QtUserDialogs::editDescription(const QString &text)
     return dialog.text();
 }
 
-std::optional<std::vector<ChartDataEntry>>
-QtUserDialogs::editChartData(const std::vector<ChartDataEntry> &charts)
+std::optional<ChartFileSpec> QtUserDialogs::editChartData(const ChartFileSpec &charts)
 {
-    ChartDataDialog dialog(charts, m_parent);
+    ChartDataDialog dialog(charts, Atlas::Shipped(), m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.charts();

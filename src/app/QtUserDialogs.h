@@ -28,8 +28,7 @@ public:
     std::optional<QString> chooseSaveFile(const FileDialogSettings &settings) override;
     std::optional<PictureSize> choosePictureSize(PictureSize proposed) override;
     std::optional<QString> editDescription(const QString &text) override;
-    std::optional<std::vector<ChartDataEntry>>
-    editChartData(const std::vector<ChartDataEntry> &charts) override;
+    std::optional<ChartFileSpec> editChartData(const ChartFileSpec &charts) override;
     void showHelp(const QString &helpFile, quint32 context) override;
     void showGuide(const QString &title, const QString &markdown) override;
 

@@ -69,6 +69,7 @@ constexpr MenuItemEntry MenuItems[] = {
     {"&Edit", "mnuSetAllColors", "Set All Lines &Colors...", Key::UnknownKey, nullptr},
     {"&Chart", "mnuChartSample", "&Sample Chart", Key::UnknownKey, [](Wheel &w) { w.Charts().UseSample(); }},
     {"&Chart", "mnuChartOpen", "&Open Chart File...", Key::UnknownKey, [](Wheel &w) { w.OpenChartFile(); }},
+    {"&Chart", "mnuChartSave", "Sa&ve Chart File...", Key::UnknownKey, [](Wheel &w) { w.SaveChartFile(); }},
     {"&Chart", "mnuChartData", "Chart &Data...", Key::UnknownKey, [](Wheel &w) { w.Charts().EditChartData(); }},
     {"&Chart", nullptr, nullptr, Key::UnknownKey, nullptr},
     {"&Chart", "mnuChartTransits", "&Transits Now", Key::UnknownKey, [](Wheel &w) { w.Charts().ToggleTransitsNow(); }},
@@ -155,6 +156,7 @@ Wheel::Wheel(UserDialogs &dialogs, HostEnvironment &environment, QWidget *parent
     m_chartMenu = new ChartMenu(m_dialogs,
                                 {MenuItem("mnuChartSample"),
                                  MenuItem("mnuChartOpen"),
+                                 MenuItem("mnuChartSave"),
                                  MenuItem("mnuChartData"),
                                  MenuItem("mnuChartTransits")},
                                 *m_preview,
@@ -598,6 +600,11 @@ void Wheel::LayOut()
 void Wheel::OpenChartFile()
 {
     m_chartMenu->OpenChartFile(WheelsFolder(m_environment));
+}
+
+void Wheel::SaveChartFile()
+{
+    m_chartMenu->SaveChartFile(WheelsFolder(m_environment));
 }
 
 void Wheel::RestoreCharts()

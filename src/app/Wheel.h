@@ -64,6 +64,7 @@ public:
 
     // Chart -> "Open Chart File...": the charts of a chart file on the preview.
     void OpenChartFile();
+    void SaveChartFile();
     // The charts chosen in the last run, from the user's settings.
     void RestoreCharts();
 

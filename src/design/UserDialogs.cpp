@@ -25,8 +25,7 @@ std::optional<QString> UserDialogs::editDescription(const QString &)
     return std::nullopt;
 }
 
-std::optional<std::vector<ChartDataEntry>>
-UserDialogs::editChartData(const std::vector<ChartDataEntry> &)
+std::optional<ChartFileSpec> UserDialogs::editChartData(const ChartFileSpec &)
 {
     return std::nullopt;
 }

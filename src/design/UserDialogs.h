@@ -4,6 +4,7 @@
 // answers.
 #pragma once
 
+#include "chart/ChartFileSpec.h"
 #include "design/FieldTypes.h"
 
 #include <QDate>
@@ -68,22 +69,6 @@ struct PictureSize
     bool operator==(const PictureSize &) const = default;
 };
 
-// One chart as the Chart Data dialog shows and returns it: a name, the moment (a date and a local
-// time in a zone, or now), the place and the house system by its chart-file name ("placidus").
-struct ChartDataEntry
-{
-    QString name;
-    bool now = false;
-    QDate date;
-    QTime time;
-    QString zone;         // an IANA name or a fixed offset ("+05:30")
-    double latitude = 0;  // degrees, north positive
-    double longitude = 0; // degrees, east positive
-    QString houses = QStringLiteral("placidus");
-
-    bool operator==(const ChartDataEntry &) const = default;
-};
-
 class UserDialogs
 {
 public:
@@ -110,8 +95,7 @@ public:
 
     // The Chart Data dialog, starting with the charts given (chart k at [k - 1], up to five);
     // the charts entered when confirmed.
-    virtual std::optional<std::vector<ChartDataEntry>>
-    editChartData(const std::vector<ChartDataEntry> &charts);
+    virtual std::optional<ChartFileSpec> editChartData(const ChartFileSpec &charts);
 
     // Shows a topic of a help file with the desktop's viewer; failures are not reported.
     virtual void showHelp(const QString &helpFile, quint32 context);

@@ -1,13 +1,14 @@
 #include "editor/ChartSelection.h"
 
+#include "base/RegularFile.h"
+#include "base/SaveWholeFile.h"
 #include "chart/ChartFile.h"
 #include "render/ChartFileCharts.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSettings>
+
+#include <fcntl.h>
 
 #include <utility>
 
@@ -42,91 +43,44 @@ ChartSource SourceNamed(const QString &text)
     return ChartSource::Sample;
 }
 
-const QString Charts = QStringLiteral("charts");
-const QString Name = QStringLiteral("name");
-const QString Date = QStringLiteral("date");
-const QString Time = QStringLiteral("time");
-const QString Zone = QStringLiteral("zone");
-const QString Latitude = QStringLiteral("latitude");
-const QString Longitude = QStringLiteral("longitude");
-const QString Houses = QStringLiteral("houses");
-const QString Now = QStringLiteral("now");
-
-// The chart file's bytes, read whole; a file too large for a chart file is refused by the reader.
-std::pair<QByteArray, QString> ReadWhole(const QString &path)
+// What the chart file at path says; a file too large for a chart file is refused by the parser.
+ParsedChartFile ParseChartFileAt(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
-    return {file.read(MaxChartFileBytes + 1), {}};
+    const RegularFileOpen opened = OpenRegularFile(path, O_RDONLY);
+    ParsedChartFile parsed;
+    if (!opened.file) {
+        parsed.Error = QStringLiteral("cannot read %1: %2").arg(path, RegularFileOpenError(opened));
+        return parsed;
+    }
+    parsed = ParseChartFile(opened.file->read(MaxChartFileBytes + 1));
+    if (!parsed.ok())
+        parsed.Error = path + QStringLiteral(": ") + parsed.Error;
+    return parsed;
 }
 
-// The charts with chart 2 the moment of drawing at chart 1's place and in its house system.
-std::pair<QByteArray, QString> WithTransitsNow(const QByteArray &json)
+const BirthData *BirthOf(const ChartEntry &entry)
 {
-    QJsonObject file = QJsonDocument::fromJson(json).object();
-    QJsonArray charts = file.value(Charts).toArray();
-    const QJsonObject first = charts.isEmpty() ? QJsonObject() : charts.first().toObject();
-    if (!first.value(Latitude).isDouble() || !first.value(Longitude).isDouble())
-        return {{},
-                QStringLiteral("Transits Now needs the place of chart 1: a chart entered with "
-                               "its latitude and longitude")};
-    QJsonObject transits{{Name, TransitsName},
-                         {Date, Now},
-                         {Latitude, first.value(Latitude)},
-                         {Longitude, first.value(Longitude)}};
-    if (first.contains(Houses))
-        transits.insert(Houses, first.value(Houses));
-    if (charts.size() > 1)
-        charts.replace(1, transits);
-    else
-        charts.append(transits);
-    file.insert(Charts, charts);
-    return {QJsonDocument(file).toJson(QJsonDocument::Compact), {}};
+    return std::get_if<BirthData>(&entry.Data);
+}
+
+bool IsTransits(const ChartFileSpec &charts)
+{
+    if (charts.Charts.size() < 2)
+        return false;
+    const BirthData *second = BirthOf(charts.Charts[1]);
+    return second && second->Now;
 }
 
 } // namespace
 
-QByteArray ChartDataJson(const std::vector<ChartDataEntry> &charts)
+bool ChartSelection::TransitsNow() const
 {
-    QJsonArray array;
-    for (const ChartDataEntry &chart : charts) {
-        QJsonObject object{{Name, chart.name},
-                           {Latitude, chart.latitude},
-                           {Longitude, chart.longitude},
-                           {Houses, chart.houses}};
-        if (chart.now) {
-            object.insert(Date, Now);
-        } else {
-            object.insert(Date, chart.date.toString(Qt::ISODate));
-            object.insert(Time, chart.time.toString(QStringLiteral("HH:mm:ss")));
-            object.insert(Zone, chart.zone);
-        }
-        array.append(object);
-    }
-    return QJsonDocument(QJsonObject{{Charts, array}}).toJson(QJsonDocument::Compact);
+    return IsTransits(m_inUse);
 }
 
-std::vector<ChartDataEntry> ChartDataFromJson(const QByteArray &json)
+const ChartFileSpec &ChartSelection::ForEntry() const
 {
-    std::vector<ChartDataEntry> charts;
-    const QJsonArray array = QJsonDocument::fromJson(json).object().value(Charts).toArray();
-    for (const QJsonValue &value : array) {
-        const QJsonObject object = value.toObject();
-        ChartDataEntry chart;
-        chart.name = object.value(Name).toString();
-        chart.now = object.value(Date).toString() == Now;
-        if (!chart.now) {
-            chart.date = QDate::fromString(object.value(Date).toString(), Qt::ISODate);
-            chart.time = QTime::fromString(object.value(Time).toString(), Qt::ISODate);
-            chart.zone = object.value(Zone).toString();
-        }
-        chart.latitude = object.value(Latitude).toDouble();
-        chart.longitude = object.value(Longitude).toDouble();
-        chart.houses = object.value(Houses).toString(chart.houses);
-        charts.push_back(chart);
-    }
-    return charts;
+    return m_source == ChartSource::Sample ? m_entered : m_inUse;
 }
 
 QString ChartSelection::Caption() const
@@ -136,60 +90,92 @@ QString ChartSelection::Caption() const
 
 void ChartSelection::UseSample()
 {
-    Use(ChartSource::Sample, {}, {}, false);
+    m_source = ChartSource::Sample;
+    m_inUse = ChartFileSpec();
+    m_beforeTransits.reset();
+    m_charts = WheelCharts();
+    m_names.clear();
+    m_notes.clear();
 }
 
 QString ChartSelection::UseFile(const QString &path)
 {
-    return Use(ChartSource::File, path, {}, false);
+    const ParsedChartFile parsed = ParseChartFileAt(path);
+    if (!parsed.ok())
+        return parsed.Error;
+    const QString error = Use(ChartSource::File, path, parsed.Spec);
+    return error.isEmpty() ? error : path + QStringLiteral(": ") + error;
 }
 
-QString ChartSelection::UseEntered(const std::vector<ChartDataEntry> &charts)
+QString ChartSelection::UseEntered(const ChartFileSpec &charts)
 {
-    return Use(ChartSource::Entered, {}, charts, m_source == ChartSource::Entered && m_transitsNow);
+    const QString error = Use(ChartSource::Entered, m_filePath, charts);
+    if (error.isEmpty())
+        m_entered = charts;
+    return error;
+}
+
+QString ChartSelection::SaveFile(const QString &path)
+{
+    if (const QString error = SaveWholeFile(path, WriteChartFile(m_inUse)); !error.isEmpty())
+        return QStringLiteral("cannot write %1: %2").arg(path, error);
+    if (m_source != ChartSource::Sample) {
+        m_source = ChartSource::File;
+        m_filePath = path;
+    }
+    return {};
 }
 
 QString ChartSelection::SetTransitsNow(bool on)
 {
-    return Use(m_source, m_filePath, m_entered, on);
+    if (on == TransitsNow())
+        return {};
+    ChartFileSpec charts = m_inUse;
+    std::optional<ChartEntry> before;
+    if (on) {
+        const BirthData *first = charts.Charts.empty() ? nullptr : BirthOf(charts.Charts[0]);
+        if (!first)
+            return QStringLiteral("Transits Now needs the place of chart 1: a chart entered with "
+                                  "its latitude and longitude");
+        BirthData transits;
+        transits.Name = TransitsName;
+        transits.Now = true;
+        transits.Place = first->Place;
+        transits.Latitude = first->Latitude;
+        transits.Longitude = first->Longitude;
+        transits.Houses = first->Houses;
+        if (charts.Charts.size() > 1) {
+            before = charts.Charts[1];
+            charts.Charts[1] = ChartEntry{transits, {}, {}};
+        } else {
+            charts.Charts.push_back(ChartEntry{transits, {}, {}});
+        }
+    } else if (m_beforeTransits) {
+        charts.Charts[1] = *m_beforeTransits;
+    } else {
+        charts.Charts.erase(charts.Charts.begin() + 1);
+    }
+    const QString error = Use(m_source, m_filePath, charts);
+    if (error.isEmpty())
+        m_beforeTransits = before;
+    return error;
 }
 
-QString ChartSelection::Use(ChartSource source,
-                            const QString &path,
-                            const std::vector<ChartDataEntry> &entered,
-                            bool transitsNow)
+QString ChartSelection::Use(ChartSource source, const QString &path, const ChartFileSpec &charts)
 {
-    if (source == ChartSource::Sample) {
-        m_source = source;
-        m_transitsNow = false;
-        m_charts = WheelCharts();
-        m_names.clear();
-        m_notes.clear();
-        return {};
-    }
-    auto [json, error] = source == ChartSource::File ? ReadWhole(path)
-                                                     : std::pair{ChartDataJson(entered), QString()};
-    if (error.isEmpty() && transitsNow)
-        std::tie(json, error) = WithTransitsNow(json);
-    if (!error.isEmpty())
-        return error;
-    const ChartFileContents contents = ReadChartFile(json);
+    const ChartFileContents contents = ComputeCharts(charts);
     if (!contents.ok())
-        return source == ChartSource::File ? path + QStringLiteral(": ") + contents.Error
-                                           : contents.Error;
-
+        return contents.Error;
     m_source = source;
-    m_filePath = source == ChartSource::File ? path : m_filePath;
-    if (source == ChartSource::Entered)
-        m_entered = entered;
-    m_transitsNow = transitsNow;
+    m_filePath = path;
+    m_inUse = charts;
+    m_beforeTransits.reset();
     m_charts = ChartsOfFile(contents);
     m_notes = contents.Notes;
     m_names.clear();
-    for (std::size_t k = 0; k < contents.Charts.size(); ++k) {
-        const QString name = QString::fromStdString(contents.Charts[k].Chart.Name);
-        m_names << (name.trimmed().isEmpty() ? QStringLiteral("Chart %1").arg(k + 1) : name);
-    }
+    for (std::size_t k = 0; k < contents.Charts.size(); ++k)
+        m_names << ChartDisplayName(QString::fromStdString(contents.Charts[k].Chart.Name),
+                                    int(k + 1));
     return {};
 }
 
@@ -198,8 +184,8 @@ void ChartSelection::Save(QSettings &settings) const
     settings.beginGroup(SettingsGroup);
     settings.setValue(SourceKey, NameOf(m_source));
     settings.setValue(FileKey, m_filePath);
-    settings.setValue(EnteredKey, QString::fromUtf8(ChartDataJson(m_entered)));
-    settings.setValue(TransitsKey, m_transitsNow);
+    settings.setValue(EnteredKey, QString::fromUtf8(WriteChartFile(m_entered)));
+    settings.setValue(TransitsKey, TransitsNow());
     settings.endGroup();
 }
 
@@ -208,12 +194,19 @@ QString ChartSelection::Restore(QSettings &settings)
     settings.beginGroup(SettingsGroup);
     const ChartSource source = SourceNamed(settings.value(SourceKey).toString());
     const QString path = settings.value(FileKey).toString();
-    m_entered = ChartDataFromJson(settings.value(EnteredKey).toString().toUtf8());
-    m_filePath = path;
+    const ParsedChartFile entered = ParseChartFile(settings.value(EnteredKey).toString().toUtf8());
     const bool transits = settings.value(TransitsKey).toBool();
     settings.endGroup();
-    const QString error = Use(source, path, m_entered, transits);
-    if (!error.isEmpty())
+    m_entered = entered.ok() ? entered.Spec : ChartFileSpec();
+    m_filePath = path;
+    QString error;
+    if (source == ChartSource::File)
+        error = UseFile(path);
+    else if (source == ChartSource::Entered)
+        error = entered.ok() ? Use(source, path, m_entered) : entered.Error;
+    if (error.isEmpty() && source != ChartSource::Sample)
+        error = SetTransitsNow(transits);
+    if (!error.isEmpty() || source == ChartSource::Sample)
         UseSample();
     return error;
 }

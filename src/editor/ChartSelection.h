@@ -1,16 +1,16 @@
 // Which charts the preview draws: the sample (the default), the charts of a chart file, or the
 // charts entered in the Chart Data dialog, optionally with chart 2 the transits of the moment at
-// chart 1's place. The choice is remembered between runs and never written into a design.
+// chart 1's place. The charts in use are kept as a chart file says them, computed when chosen;
+// the choice is remembered between runs and never written into a design.
 #pragma once
 
-#include "design/UserDialogs.h"
+#include "chart/ChartFileSpec.h"
 #include "render/WheelCharts.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-#include <vector>
+#include <optional>
 
 class QSettings;
 
@@ -20,9 +20,15 @@ class ChartSelection
 {
 public:
     ChartSource Source() const { return m_source; }
-    bool TransitsNow() const { return m_transitsNow; }
     const QString &FilePath() const { return m_filePath; }
-    const std::vector<ChartDataEntry> &Entered() const { return m_entered; }
+    // Chart 2 is the moment of drawing: the transits.
+    bool TransitsNow() const;
+
+    // The charts in use as a chart file says them, the transits included; none for the sample.
+    const ChartFileSpec &InUse() const { return m_inUse; }
+    // What the Chart Data dialog starts with: the charts in use, or with the sample the charts
+    // last entered.
+    const ChartFileSpec &ForEntry() const;
 
     // The charts to draw, and the notes of their computation (points left out and the like).
     const WheelCharts &Charts() const { return m_charts; }
@@ -35,8 +41,13 @@ public:
     // the choice is as it was.
     void UseSample();
     QString UseFile(const QString &path);
-    QString UseEntered(const std::vector<ChartDataEntry> &charts);
-    // Chart 2 the moment of drawing at chart 1's place, or the charts without it.
+    QString UseEntered(const ChartFileSpec &charts);
+    // Writes the charts in use as a chart file at path, which Open reads back to the same
+    // charts; they are then the charts of that file. A FIFO, a device or a folder at path is
+    // left as it is.
+    QString SaveFile(const QString &path);
+    // Chart 2 the moment of drawing at chart 1's place, or the charts without it (the chart it
+    // stood in for back in its place).
     QString SetTransitsNow(bool on);
 
     // The choice in the settings, and back; a remembered choice that no longer reads (a file
@@ -45,20 +56,14 @@ public:
     QString Restore(QSettings &settings);
 
 private:
-    QString Use(ChartSource source,
-                const QString &path,
-                const std::vector<ChartDataEntry> &entered,
-                bool transitsNow);
+    QString Use(ChartSource source, const QString &path, const ChartFileSpec &charts);
 
     ChartSource m_source = ChartSource::Sample;
     QString m_filePath;
-    std::vector<ChartDataEntry> m_entered;
-    bool m_transitsNow = false;
+    ChartFileSpec m_inUse;
+    ChartFileSpec m_entered;                    // the charts last entered in the dialog
+    std::optional<ChartEntry> m_beforeTransits; // chart 2 as it was before Transits Now
     WheelCharts m_charts;
     QStringList m_names;
     QStringList m_notes;
 };
-
-// The entered charts as a chart file, and back (what cannot be read is left at its default).
-QByteArray ChartDataJson(const std::vector<ChartDataEntry> &charts);
-std::vector<ChartDataEntry> ChartDataFromJson(const QByteArray &json);

@@ -1,33 +1,46 @@
-// The Chart menu of the main window: charts entered, opened from a file, the transits of the
-// moment added, the sample brought back, and the name of the charts in the preview's corner.
+// The Chart menu of the main window: charts entered, opened from a file, saved, the transits of
+// the moment added, the sample brought back, and the name of the charts in the preview's corner;
+// and the Chart Data dialog driven as an astrologer types a birth.
 #include "app/ChartDataDialog.h"
 #include "app/ChartMenu.h"
 #include "design/DesignFile.h"
 
 #include "ShownWheel.h"
+#include "support/BirthCharts.h"
 #include "support/QStringPrinter.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTime>
 
 namespace {
 
-ChartDataEntry Ada()
+BirthData AdaBirth()
 {
-    ChartDataEntry chart;
-    chart.name = QStringLiteral("Ada");
-    chart.date = QDate(1990, 5, 4);
-    chart.time = QTime(13, 20);
-    chart.zone = QStringLiteral("Europe/Berlin");
-    chart.latitude = 52.52;
-    chart.longitude = 13.405;
-    chart.houses = QStringLiteral("koch");
-    return chart;
+    BirthData birth;
+    birth.Name = QStringLiteral("Ada");
+    birth.Date = QDate(1990, 5, 4);
+    birth.Time = QTime(13, 20);
+    birth.Zone = QStringLiteral("Europe/Berlin");
+    birth.Latitude = 52.52;
+    birth.Longitude = 13.405;
+    birth.Houses = HouseSystem::Koch;
+    return birth;
+}
+
+ChartFileSpec Ada()
+{
+    return BirthCharts({AdaBirth()});
 }
 
 class ChartWindowTest : public ShownWheel
@@ -55,14 +68,16 @@ TEST_F(ChartWindowTest, EnteredChartIsDrawnAndNamedAndTheSampleComesBack)
     const WheelDesign design = window.CurrentDesign();
     EXPECT_TRUE(checked("mnuChartSample"));
     EXPECT_FALSE(label().isVisible());
+    EXPECT_FALSE(window.MenuItem("mnuChartSave").isEnabled());
 
-    dialogs.answerChartData(std::vector{Ada()});
+    dialogs.answerChartData(Ada());
     window.MenuItem("mnuChartData").trigger();
     ASSERT_EQ(dialogs.chartDataDialogs.size(), 1u);
-    EXPECT_TRUE(dialogs.chartDataDialogs[0].empty());
+    EXPECT_TRUE(dialogs.chartDataDialogs[0].Charts.empty());
     EXPECT_NE(picture(), sample);
     EXPECT_TRUE(checked("mnuChartData"));
     EXPECT_FALSE(checked("mnuChartSample"));
+    EXPECT_TRUE(window.MenuItem("mnuChartSave").isEnabled());
     ASSERT_TRUE(label().isVisible());
     EXPECT_EQ(label().text(), "Ada");
     // In the lower-right corner of the preview's interior.
@@ -77,7 +92,7 @@ TEST_F(ChartWindowTest, EnteredChartIsDrawnAndNamedAndTheSampleComesBack)
     dialogs.answerChartData(std::nullopt);
     window.MenuItem("mnuChartData").trigger();
     ASSERT_EQ(dialogs.chartDataDialogs.size(), 2u);
-    EXPECT_EQ(dialogs.chartDataDialogs[1], std::vector{Ada()});
+    EXPECT_EQ(dialogs.chartDataDialogs[1], Ada());
     EXPECT_TRUE(checked("mnuChartData"));
 
     window.MenuItem("mnuChartSample").trigger();
@@ -89,16 +104,16 @@ TEST_F(ChartWindowTest, EnteredChartIsDrawnAndNamedAndTheSampleComesBack)
 TEST_F(ChartWindowTest, AChartThatCannotBeComputedIsToldAndTheDialogComesBack)
 {
     const QImage sample = picture();
-    ChartDataEntry wrong = Ada();
-    wrong.zone = QStringLiteral("Mars/Olympus");
-    dialogs.answerChartData(std::vector{wrong});
+    BirthData wrong = AdaBirth();
+    wrong.Zone = QStringLiteral("Mars/Olympus");
+    dialogs.answerChartData(BirthCharts({wrong}));
     dialogs.answerChartData(std::nullopt);
     window.MenuItem("mnuChartData").trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.contains("zone"))
         << dialogs.messages[0].text.toStdString();
     ASSERT_EQ(dialogs.chartDataDialogs.size(), 2u);
-    EXPECT_EQ(dialogs.chartDataDialogs[1], std::vector{wrong});
+    EXPECT_EQ(dialogs.chartDataDialogs[1], BirthCharts({wrong}));
     EXPECT_EQ(picture(), sample);
     EXPECT_TRUE(checked("mnuChartSample"));
 }
@@ -131,18 +146,32 @@ TEST_F(ChartWindowTest, AChartFileIsOpenedAndTransitsNeedAPlace)
     EXPECT_TRUE(checked("mnuChartOpen"));
 }
 
-TEST_F(ChartWindowTest, TransitsNowAddChartTwoAndTheChoiceIsRemembered)
+TEST_F(ChartWindowTest, TransitsNowAddChartTwoCountedInTheDialogAndTheChoiceIsRemembered)
 {
     window.MenuItem("mnuChartTransits").trigger(); // on the sample: told what to do first
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_FALSE(checked("mnuChartTransits"));
 
-    dialogs.answerChartData(std::vector{Ada()});
+    dialogs.answerChartData(Ada());
     window.MenuItem("mnuChartData").trigger();
     window.MenuItem("mnuChartTransits").trigger();
     EXPECT_TRUE(checked("mnuChartTransits"));
     EXPECT_EQ(label().text(), "Ada / Transits");
     EXPECT_TRUE(window.Charts().Charts().HasOwnChart(2));
+
+    // The dialog counts the transits among the charts and shows chart 2 as "Now".
+    dialogs.answerChartData(std::nullopt);
+    window.MenuItem("mnuChartData").trigger();
+    const ChartFileSpec shown = dialogs.chartDataDialogs.back();
+    ASSERT_EQ(shown.Charts.size(), 2u);
+    EXPECT_TRUE(BirthOf(shown, 2).Now);
+    const Atlas noPlaces;
+    ChartDataDialog dialog(shown, noPlaces);
+    EXPECT_EQ(dialog.findChild<QSpinBox *>("chartCount")->value(), 2);
+    dialog.showChart(2);
+    EXPECT_TRUE(dialog.findChild<QCheckBox *>("chartNow")->isChecked());
+    EXPECT_EQ(dialog.findChild<QLabel *>("chartMoment")->text(),
+              "UT of the moment the chart is drawn");
 
     ScriptedDialogs otherDialogs;
     Wheel next(otherDialogs, environment);
@@ -156,31 +185,302 @@ TEST_F(ChartWindowTest, TransitsNowAddChartTwoAndTheChoiceIsRemembered)
     window.MenuItem("mnuChartSample").trigger();
 }
 
-TEST(ChartDataDialogTest, EditsEachChartAndReturnsAsManyAsAsked)
+// The dialog on screen and active, as the user meets it; places come from a small atlas.
+class ChartDataDialogTest : public ::testing::Test
 {
-    ChartDataEntry second = Ada();
-    second.name = QStringLiteral("Second");
-    second.now = true;
-    ChartDataDialog dialog({Ada(), second});
-    EXPECT_EQ(dialog.charts(), (std::vector{Ada(), second}));
+protected:
+    void open(const ChartFileSpec &charts)
+    {
+        dialog = std::make_unique<ChartDataDialog>(charts, atlas);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
 
-    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("chartName"));
-    ASSERT_NE(name, nullptr);
-    dialog.showChart(2);
-    EXPECT_EQ(name->text(), "Second");
-    name->setText(QStringLiteral("Partner"));
-    dialog.showChart(1);
-    EXPECT_EQ(name->text(), "Ada");
-    std::vector<ChartDataEntry> charts = dialog.charts();
-    ASSERT_EQ(charts.size(), 2u);
-    EXPECT_EQ(charts[1].name, "Partner");
-    EXPECT_TRUE(charts[1].now);
-    EXPECT_EQ(charts[0], Ada());
+    template<typename Widget>
+    Widget &field(const char *name)
+    {
+        auto *widget = dialog->findChild<Widget *>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return *widget;
+    }
+    QLineEdit &line(const char *name) { return field<QLineEdit>(name); }
+    QString shown(const char *label) { return field<QLabel>(label).text(); }
+    QWidget *focused() { return QApplication::focusWidget(); }
 
-    auto *count = dialog.findChild<QSpinBox *>(QStringLiteral("chartCount"));
-    ASSERT_NE(count, nullptr);
-    count->setValue(1);
-    EXPECT_EQ(dialog.charts(), std::vector{Ada()});
+    // Types into the field that has the focus.
+    void type(const QString &text) { QTest::keyClicks(focused(), text); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(focused(), key, modifiers);
+    }
+    void pressOk()
+    {
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    }
+
+    Atlas atlas{std::vector<AtlasPlace>{
+        {"Paris", "Île-de-France", "FR", 48.85341, 2.3488, "Europe/Paris", 2138551, "Paris"},
+        {"Paris", "Texas", "US", 33.66094, -95.55551, "America/Chicago", 24782, "Paris"},
+        {"São Paulo",
+         "São Paulo",
+         "BR",
+         -23.5475,
+         -46.63611,
+         "America/Sao_Paulo",
+         10021295,
+         "Sao Paulo"},
+    }};
+    std::unique_ptr<ChartDataDialog> dialog;
+};
+
+TEST_F(ChartDataDialogTest, CoordinatesAreReadAsTypedAndShownAtOnce)
+{
+    open(Ada());
+    line("chartLatitude").setFocus(Qt::TabFocusReason);
+    type("48N51");
+    EXPECT_EQ(line("chartLatitude").text(), "48N51");
+    EXPECT_EQ(shown("chartLatitudeRead"), QString::fromUtf8("48°51'00\" N"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), &line("chartLongitude"));
+    type("2E21");
+    EXPECT_EQ(shown("chartLongitudeRead"), QString::fromUtf8("2°21'00\" E"));
+    const ChartFileSpec charts = dialog->charts();
+    const BirthData &birth = BirthOf(charts, 1);
+    EXPECT_DOUBLE_EQ(birth.Latitude, 48.85);
+    EXPECT_DOUBLE_EQ(birth.Longitude, 2 + 21 / 60.0);
+
+    // A reading that fails says why, beside the field.
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("2E61");
+    EXPECT_EQ(line("chartLongitude").text(), "2E61");
+    EXPECT_TRUE(shown("chartLongitudeRead").contains("60"))
+        << shown("chartLongitudeRead").toStdString();
+}
+
+TEST_F(ChartDataDialogTest, DateAndTimeKeepWhatIsTyped)
+{
+    open(Ada());
+    // By Tab from the name: the whole date is selected and typing replaces it.
+    line("chartName").setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab); // the place
+    press(Qt::Key_Tab); // Now
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), &line("chartDate"));
+    EXPECT_EQ(line("chartDate").selectedText(), "1990-05-04");
+    type("1985-03-14");
+    EXPECT_EQ(line("chartDate").text(), "1985-03-14");
+
+    // A click on the hour, then the whole time selected by Ctrl+A and typed anew.
+    QLineEdit &time = line("chartTime");
+    QTest::mouseClick(&time, Qt::LeftButton, {}, QPoint(4, time.height() / 2));
+    EXPECT_EQ(time.text(), "13:20:00");
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("06:45");
+    QTest::mouseClick(&time, Qt::LeftButton, {}, QPoint(4, time.height() / 2));
+    EXPECT_EQ(time.text(), "06:45");
+    const ChartFileSpec charts = dialog->charts();
+    const BirthData &birth = BirthOf(charts, 1);
+    EXPECT_EQ(birth.Date, QDate(1985, 3, 14));
+    EXPECT_EQ(birth.Time, QTime(6, 45));
+}
+
+TEST_F(ChartDataDialogTest, AnAcceleratorSelectsTheWholeField)
+{
+    open(Ada());
+    const std::pair<Qt::Key, const char *> accelerators[] = {
+        {Qt::Key_N, "chartName"},
+        {Qt::Key_D, "chartDate"},
+        {Qt::Key_T, "chartTime"},
+        {Qt::Key_A, "chartLatitude"},
+        {Qt::Key_G, "chartLongitude"},
+    };
+    for (const auto &[key, name] : accelerators) {
+        QTest::keyClick(dialog.get(), key, Qt::AltModifier);
+        EXPECT_EQ(focused(), &line(name)) << name;
+        EXPECT_EQ(line(name).selectedText(), line(name).text()) << name;
+    }
+    QTest::keyClick(dialog.get(), Qt::Key_Z, Qt::AltModifier);
+    EXPECT_EQ(focused(), &field<QComboBox>("chartZone"));
+    EXPECT_EQ(field<QComboBox>("chartZone").lineEdit()->selectedText(), "Europe/Berlin");
+    type("Europe/Paris");
+    EXPECT_EQ(BirthOf(dialog->charts(), 1).Zone, "Europe/Paris");
+}
+
+TEST_F(ChartDataDialogTest, TheLiveLineShowsTheUniversalTimeOrWhyThereIsNone)
+{
+    open(Ada());
+    line("chartDate").setText("1985-03-14");
+    line("chartTime").setText("06:45");
+    field<QComboBox>("chartZone").setCurrentText("Asia/Kolkata");
+    EXPECT_EQ(shown("chartMoment"),
+              QString::fromUtf8("UT 1985-03-14 01:15:00 · zone +05:30 (standard time)"));
+    field<QComboBox>("chartZone").setCurrentText("Europe/Paris");
+    EXPECT_EQ(shown("chartMoment"),
+              QString::fromUtf8("UT 1985-03-14 05:45:00 · zone +01:00 (standard time)"));
+    line("chartDate").setText("1985-03-32");
+    EXPECT_TRUE(shown("chartMoment").startsWith("Date: ")) << shown("chartMoment").toStdString();
+    line("chartDate").setText("2020-03-29");
+    line("chartTime").setText("02:30");
+    EXPECT_TRUE(shown("chartMoment").contains("put forward")) << shown("chartMoment").toStdString();
+    // Before the reform, which calendar is in use.
+    line("chartDate").setText("1550-03-14");
+    line("chartTime").setText("12:00");
+    field<QComboBox>("chartZone").setCurrentText("UTC");
+    EXPECT_TRUE(shown("chartMoment").endsWith("Gregorian calendar"))
+        << shown("chartMoment").toStdString();
+    field<QComboBox>("chartCalendar").setCurrentIndex(1);
+    EXPECT_TRUE(shown("chartMoment").endsWith("Julian calendar"))
+        << shown("chartMoment").toStdString();
+    EXPECT_EQ(BirthOf(dialog->charts(), 1).Calendar, ChartCalendar::Julian);
+}
+
+TEST_F(ChartDataDialogTest, ChoosingAPlaceFillsItsCoordinatesAndZone)
+{
+    open(Ada());
+    line("chartPlace").setFocus(Qt::TabFocusReason);
+    type("sao p");
+    QAbstractItemView *popup = line("chartPlace").completer()->popup();
+    ASSERT_TRUE(popup->isVisible());
+    ASSERT_EQ(popup->model()->rowCount(), 1);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    type("paris");
+    ASSERT_EQ(popup->model()->rowCount(), 2);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    EXPECT_EQ(line("chartPlace").text(), atlas.find(u"paris", 2).at(1).label());
+    EXPECT_EQ(line("chartLatitude").text(), "33.66094");
+    EXPECT_EQ(line("chartLongitude").text(), "-95.55551");
+    EXPECT_EQ(field<QComboBox>("chartZone").currentText(), "America/Chicago");
+    // Still the user's to change.
+    line("chartLatitude").setText("33N40");
+    const ChartFileSpec charts = dialog->charts();
+    const BirthData &birth = BirthOf(charts, 1);
+    EXPECT_DOUBLE_EQ(birth.Latitude, 33 + 40 / 60.0);
+    EXPECT_DOUBLE_EQ(birth.Longitude, -95.55551);
+    EXPECT_EQ(birth.Place, atlas.find(u"paris", 2).at(1).label());
+    EXPECT_EQ(birth.Zone, "America/Chicago");
+}
+
+TEST_F(ChartDataDialogTest, ChartTwoStartsBlankAndTheDefaultZoneIsAccepted)
+{
+    open(ChartFileSpec());
+    EXPECT_EQ(field<QSpinBox>("chartCount").value(), 1);
+    EXPECT_FALSE(line("chartDate").text().isEmpty());
+    line("chartName").setText("First");
+    line("chartLatitude").setText("48N51");
+    line("chartLongitude").setText("2E21");
+    field<QSpinBox>("chartCount").setValue(2);
+    dialog->showChart(2);
+    for (const char *name :
+         {"chartName", "chartPlace", "chartDate", "chartTime", "chartLatitude", "chartLongitude"})
+        EXPECT_EQ(line(name).text(), "") << name;
+    EXPECT_FALSE(field<QCheckBox>("chartNow").isChecked());
+    field<QSpinBox>("chartCount").setValue(1);
+
+    // The zone the dialog starts with is one the charts read.
+    pressOk();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted) << dialog->refusal().toStdString();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(BirthOf(dialog->charts(), 1).Name, "First");
+}
+
+TEST_F(ChartDataDialogTest, AnEntryThatCannotBeReadIsRefusedOnOkWithTheTextKept)
+{
+    open(BirthCharts({AdaBirth(), AdaBirth()}));
+    dialog->showChart(2);
+    line("chartLatitude").setText("48N60");
+    dialog->showChart(1);
+    pressOk();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->shownChart(), 2);
+    EXPECT_EQ(focused(), &line("chartLatitude"));
+    EXPECT_EQ(line("chartLatitude").text(), "48N60");
+    EXPECT_TRUE(field<QLabel>("chartRefusal").isVisible());
+    EXPECT_TRUE(shown("chartRefusal").startsWith("Chart 2: Latitude: "))
+        << shown("chartRefusal").toStdString();
+
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("48N59");
+    pressOk();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted) << dialog->refusal().toStdString();
+}
+
+TEST_F(ChartDataDialogTest, WhatIsEnteredGoesThroughAChartFileAndBackUnchanged)
+{
+    ChartFileSpec start = Ada();
+    start.Charts[0].PlanetRingPoints = std::vector<int>{1, 2, 3};
+    open(start);
+    line("chartName").setText("Tycho");
+    line("chartPlace").setText("Knutstorp, Skåne, SE");
+    field<QComboBox>("chartCalendar").setCurrentIndex(1);
+    line("chartDate").setText("1546-12-14");
+    line("chartTime").setText("10:47:30");
+    field<QComboBox>("chartZone").setCurrentText("+01:00");
+    line("chartLatitude").setText("56N05'24");
+    line("chartLongitude").setText("13°06'18\"E");
+    field<QComboBox>("chartHouses").setCurrentIndex(2);
+    field<QSpinBox>("chartCount").setValue(2);
+    dialog->showChart(2);
+    field<QCheckBox>("chartNow").setChecked(true);
+    line("chartLatitude").setText("-33.8688");
+    line("chartLongitude").setText("151.2093");
+    ASSERT_EQ(dialog->refusal(), "");
+    const ChartFileSpec entered = dialog->charts();
+    EXPECT_EQ(entered.Charts[0].PlanetRingPoints, std::vector<int>({1, 2, 3}));
+    EXPECT_EQ(BirthOf(entered, 1).Date, QDate(1546, 12, 24));
+
+    const ParsedChartFile file = ParseChartFile(WriteChartFile(entered));
+    ASSERT_TRUE(file.ok()) << file.Error.toStdString();
+    EXPECT_EQ(file.Spec, entered);
+    ChartDataDialog reopened(file.Spec, atlas);
+    EXPECT_EQ(reopened.findChild<QLineEdit *>("chartDate")->text(), "1546-12-14");
+    EXPECT_EQ(reopened.findChild<QComboBox *>("chartCalendar")->currentText(), "Julian");
+    EXPECT_EQ(reopened.charts(), entered);
+}
+
+TEST_F(ChartWindowTest, ChartsEnteredAreSavedAsAFileThatOpensToTheSameCharts)
+{
+    BirthData birth = AdaBirth();
+    birth.Place = QStringLiteral("Berlin, Land Berlin, DE");
+    dialogs.answerChartData(BirthCharts({birth}));
+    window.MenuItem("mnuChartData").trigger();
+    window.MenuItem("mnuChartTransits").trigger();
+    const QString path = folder.filePath(QStringLiteral("ada.json"));
+    dialogs.answerFile(path);
+    window.MenuItem("mnuChartSave").trigger();
+    ASSERT_EQ(dialogs.saveDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.saveDialogs[0].defaultSuffix, "json");
+    EXPECT_TRUE(dialogs.saveDialogs[0].confirmOverwrite);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(QFile::exists(path));
+
+    window.MenuItem("mnuChartSample").trigger();
+    dialogs.answerFile(path);
+    window.MenuItem("mnuChartOpen").trigger();
+    EXPECT_EQ(label().text(), "Ada / Transits");
+    EXPECT_TRUE(checked("mnuChartTransits"));
+    dialogs.answerChartData(std::nullopt);
+    window.MenuItem("mnuChartData").trigger();
+    ASSERT_EQ(dialogs.chartDataDialogs.size(), 2u);
+    EXPECT_EQ(dialogs.chartDataDialogs[1], window.Charts().Selection().InUse());
+    ASSERT_EQ(dialogs.chartDataDialogs[1].Charts.size(), 2u);
+    EXPECT_EQ(BirthOf(dialogs.chartDataDialogs[1], 1).Place, birth.Place);
+    EXPECT_TRUE(BirthOf(dialogs.chartDataDialogs[1], 2).Now);
+
+    // A folder is never replaced.
+    dialogs.answerFile(folder.path());
+    window.MenuItem("mnuChartSave").trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains("not saved"))
+        << dialogs.messages[0].text.toStdString();
 }
 
 } // namespace

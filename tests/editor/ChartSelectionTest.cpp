@@ -1,5 +1,6 @@
 #include "editor/ChartSelection.h"
 
+#include "support/BirthCharts.h"
 #include "support/QStringPrinter.h"
 
 #include <QFile>
@@ -8,22 +9,29 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <future>
+
+#include <sys/stat.h>
+
 namespace {
 
-ChartDataEntry Entry(const char *name, bool now)
+BirthData Birth(const char *name, bool now)
 {
-    ChartDataEntry chart;
-    chart.name = QString::fromUtf8(name);
-    chart.now = now;
+    BirthData birth;
+    birth.Name = QString::fromUtf8(name);
+    birth.Now = now;
     if (!now) {
-        chart.date = QDate(1901, 2, 28);
-        chart.time = QTime(23, 59, 30);
-        chart.zone = QStringLiteral("+05:30");
+        birth.Date = QDate(1901, 2, 28);
+        birth.Time = QTime(23, 59, 30);
+        birth.Zone = QStringLiteral("+05:30");
     }
-    chart.latitude = -33.8688;
-    chart.longitude = 151.2093;
-    chart.houses = QStringLiteral("whole-sign");
-    return chart;
+    birth.Place = QStringLiteral("Sydney, New South Wales, AU");
+    birth.Latitude = -33.8688;
+    birth.Longitude = 151.2093;
+    birth.Houses = HouseSystem::WholeSign;
+    return birth;
 }
 
 constexpr char ReadyChart[] = R"({"charts": [{"name": "Ready",
@@ -47,13 +55,6 @@ protected:
     ChartSelection selection;
 };
 
-TEST_F(ChartSelectionTest, EnteredChartsGoThroughTheChartFileAndBack)
-{
-    const std::vector<ChartDataEntry> charts = {Entry("Birth", false), Entry("Moment", true)};
-    EXPECT_EQ(ChartDataFromJson(ChartDataJson(charts)), charts);
-    EXPECT_TRUE(ChartDataFromJson("not json").empty());
-}
-
 TEST_F(ChartSelectionTest, AReadyChartFileIsDrawnAsGiven)
 {
     EXPECT_TRUE(selection.Charts().AllSample());
@@ -69,19 +70,23 @@ TEST_F(ChartSelectionTest, AReadyChartFileIsDrawnAsGiven)
     EXPECT_EQ(moon->Longitude, 310.25);
     EXPECT_TRUE(moon->Retrograde);
     EXPECT_FALSE(selection.Charts().HasOwnChart(2));
+    // The dialog is offered the charts in use.
+    EXPECT_EQ(selection.ForEntry(), selection.InUse());
+    ASSERT_EQ(selection.InUse().Charts.size(), 1u);
 
     selection.UseSample();
     EXPECT_TRUE(selection.Charts().AllSample());
     EXPECT_EQ(selection.Caption(), "");
+    EXPECT_TRUE(selection.InUse().Charts.empty());
 }
 
 TEST_F(ChartSelectionTest, ARefusedChoiceKeepsTheChartsInUse)
 {
     const QString ready = writeFile("ready.json", ReadyChart);
     ASSERT_EQ(selection.UseFile(ready), "");
-    ChartDataEntry wrong = Entry("Wrong", false);
-    wrong.latitude = 91;
-    const QString error = selection.UseEntered({wrong});
+    BirthData wrong = Birth("Wrong", false);
+    wrong.Latitude = 91;
+    const QString error = selection.UseEntered(BirthCharts({wrong}));
     EXPECT_TRUE(error.contains("latitude")) << error.toStdString();
     EXPECT_TRUE(selection.UseFile(folder.filePath("missing.json")).contains("missing.json"));
     EXPECT_TRUE(selection.SetTransitsNow(true).contains("place"));
@@ -91,9 +96,86 @@ TEST_F(ChartSelectionTest, ARefusedChoiceKeepsTheChartsInUse)
     EXPECT_EQ(selection.Caption(), "Ready");
 }
 
+TEST_F(ChartSelectionTest, TransitsNowStandInForChartTwoAndGiveItBack)
+{
+    ASSERT_EQ(selection.UseEntered(BirthCharts({Birth("Birth", false)})), "");
+    ASSERT_EQ(selection.SetTransitsNow(true), "");
+    EXPECT_TRUE(selection.TransitsNow());
+    ASSERT_EQ(selection.InUse().Charts.size(), 2u);
+    const BirthData &transits = BirthOf(selection.InUse(), 2);
+    EXPECT_TRUE(transits.Now);
+    EXPECT_EQ(transits.Name, "Transits");
+    EXPECT_EQ(transits.Latitude, -33.8688);
+    EXPECT_EQ(transits.Longitude, 151.2093);
+    EXPECT_EQ(transits.Houses, HouseSystem::WholeSign);
+    EXPECT_EQ(selection.Caption(), "Birth / Transits");
+    ASSERT_EQ(selection.SetTransitsNow(false), "");
+    EXPECT_EQ(selection.InUse(), BirthCharts({Birth("Birth", false)}));
+
+    // With a chart 2 of its own, the transits take its place until they are turned off.
+    const ChartFileSpec pair = BirthCharts({Birth("Birth", false), Birth("Partner", false)});
+    ASSERT_EQ(selection.UseEntered(pair), "");
+    ASSERT_EQ(selection.SetTransitsNow(true), "");
+    EXPECT_EQ(selection.Caption(), "Birth / Transits");
+    EXPECT_EQ(selection.InUse().Charts.size(), 2u);
+    ASSERT_EQ(selection.SetTransitsNow(false), "");
+    EXPECT_EQ(selection.InUse(), pair);
+    EXPECT_EQ(selection.Caption(), "Birth / Partner");
+}
+
+TEST_F(ChartSelectionTest, ChartsWithoutANameAreCalledByTheirNumber)
+{
+    ASSERT_EQ(selection.UseEntered(BirthCharts({Birth("", false), Birth("  ", false)})), "");
+    EXPECT_EQ(selection.Caption(), "Chart 1 / Chart 2");
+}
+
+TEST_F(ChartSelectionTest, TheChartsInUseAreSavedAsAChartFileThatOpensToTheSameCharts)
+{
+    BirthData julian = Birth("Tycho", false);
+    julian.Calendar = ChartCalendar::Julian;
+    julian.Date = QDate(1546, 12, 24); // 1546-12-14 in the Julian calendar
+    julian.Zone = QStringLiteral("LMT");
+    julian.Place = QStringLiteral("Knutstorp, Skåne, SE");
+    const ChartFileSpec entered = BirthCharts({julian, Birth("Partner", false)});
+    ASSERT_EQ(selection.UseEntered(entered), "");
+    ASSERT_EQ(selection.SetTransitsNow(true), "");
+    const ChartFileSpec inUse = selection.InUse();
+    const QString path = folder.filePath(QStringLiteral("charts.json"));
+    ASSERT_EQ(selection.SaveFile(path), "");
+    EXPECT_EQ(selection.Source(), ChartSource::File);
+    EXPECT_EQ(selection.FilePath(), path);
+
+    ChartSelection opened;
+    ASSERT_EQ(opened.UseFile(path), "");
+    EXPECT_EQ(opened.InUse(), inUse);
+    EXPECT_TRUE(opened.TransitsNow());
+    EXPECT_EQ(opened.Caption(), "Tycho / Transits");
+}
+
+TEST_F(ChartSelectionTest, SavingNeverReplacesWhatIsNoRegularFile)
+{
+    ASSERT_EQ(selection.UseEntered(BirthCharts({Birth("Birth", false)})), "");
+    const QString fifo = folder.filePath(QStringLiteral("fifo.json"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A save that opened the FIFO would wait for a reader for ever: fail instead of hanging.
+    auto saving = std::async(std::launch::async, [&] { return selection.SaveFile(fifo); });
+    if (saving.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "saving over a FIFO hangs";
+        std::_Exit(1);
+    }
+    EXPECT_NE(saving.get(), "");
+    EXPECT_NE(selection.SaveFile(folder.path()), "");
+    struct stat status
+    {
+    };
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(selection.Source(), ChartSource::Entered);
+}
+
 TEST_F(ChartSelectionTest, TheChoiceIsRememberedAndAFileGoneLeavesTheSample)
 {
-    const std::vector<ChartDataEntry> entered = {Entry("Birth", false)};
+    const ChartFileSpec entered = BirthCharts({Birth("Birth", false)});
     ASSERT_EQ(selection.UseEntered(entered), "");
     ASSERT_EQ(selection.SetTransitsNow(true), "");
     EXPECT_EQ(selection.Caption(), "Birth / Transits");
@@ -102,7 +184,7 @@ TEST_F(ChartSelectionTest, TheChoiceIsRememberedAndAFileGoneLeavesTheSample)
     ChartSelection restored;
     EXPECT_EQ(restored.Restore(settings), "");
     EXPECT_EQ(restored.Source(), ChartSource::Entered);
-    EXPECT_EQ(restored.Entered(), entered);
+    EXPECT_EQ(restored.InUse(), selection.InUse());
     EXPECT_TRUE(restored.TransitsNow());
     EXPECT_EQ(restored.Caption(), "Birth / Transits");
 
@@ -115,7 +197,7 @@ TEST_F(ChartSelectionTest, TheChoiceIsRememberedAndAFileGoneLeavesTheSample)
     EXPECT_EQ(gone.Source(), ChartSource::Sample);
     EXPECT_TRUE(gone.Charts().AllSample());
     // What was entered is still offered to the dialog.
-    EXPECT_EQ(gone.Entered(), entered);
+    EXPECT_EQ(gone.ForEntry(), entered);
 }
 
 } // namespace

@@ -60,8 +60,7 @@ std::optional<PictureSize> ScriptedDialogs::choosePictureSize(PictureSize propos
     return takeNext(m_sizes);
 }
 
-std::optional<std::vector<ChartDataEntry>>
-ScriptedDialogs::editChartData(const std::vector<ChartDataEntry> &charts)
+std::optional<ChartFileSpec> ScriptedDialogs::editChartData(const ChartFileSpec &charts)
 {
     chartDataDialogs.push_back(charts);
     return takeNext(m_chartData);

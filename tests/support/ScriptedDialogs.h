@@ -55,7 +55,7 @@ public:
     }
     void answerPictureSize(PictureSize size) { m_sizes.push_back(size); }
     // Queues the next Chart Data answer; nothing means Cancel.
-    void answerChartData(std::optional<std::vector<ChartDataEntry>> charts)
+    void answerChartData(std::optional<ChartFileSpec> charts)
     {
         m_chartData.push_back(std::move(charts));
     }
@@ -68,8 +68,7 @@ public:
     std::optional<QString> chooseOpenFile(const FileDialogSettings &settings) override;
     std::optional<QString> chooseSaveFile(const FileDialogSettings &settings) override;
     std::optional<QString> editDescription(const QString &text) override;
-    std::optional<std::vector<ChartDataEntry>>
-    editChartData(const std::vector<ChartDataEntry> &charts) override;
+    std::optional<ChartFileSpec> editChartData(const ChartFileSpec &charts) override;
     void showHelp(const QString &helpFile, quint32 context) override;
     void showGuide(const QString &title, const QString &markdown) override
     {
@@ -83,7 +82,7 @@ public:
     std::vector<QString> descriptionDialogs;                   // the text each one started with
     std::vector<QSize> pictureSizeDialogs;                     // the size each one proposed
     std::vector<double> pictureScales;                         // and the scale
-    std::vector<std::vector<ChartDataEntry>> chartDataDialogs; // the charts each one started with
+    std::vector<ChartFileSpec> chartDataDialogs; // the charts each one started with
     std::vector<ShownHelp> helpShown;
     std::vector<ShownGuide> guidesShown;
     int beeps = 0;
@@ -95,5 +94,5 @@ private:
     std::deque<std::optional<QString>> m_files;
     std::deque<std::optional<QString>> m_descriptions;
     std::deque<std::optional<PictureSize>> m_sizes;
-    std::deque<std::optional<std::vector<ChartDataEntry>>> m_chartData;
+    std::deque<std::optional<ChartFileSpec>> m_chartData;
 };
