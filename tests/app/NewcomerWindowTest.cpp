@@ -88,7 +88,9 @@ TEST_F(NewcomerWindowTest, HelpShowsTheOwnGuideWithoutTheHostsFileAndTheHostsFil
     ASSERT_EQ(dialogs.guidesShown.size(), 1u);
     EXPECT_EQ(dialogs.guidesShown[0].title, QStringLiteral("Using the editor"));
     EXPECT_TRUE(dialogs.guidesShown[0].markdown.contains(QStringLiteral("Ctrl+Y")));
-    EXPECT_FALSE(dialogs.guidesShown[0].markdown.contains(QStringLiteral("## ")));
+    // No other section of the README than the chart files the guide points to.
+    EXPECT_EQ(dialogs.guidesShown[0].markdown.count(QStringLiteral("## ")), 1);
+    EXPECT_TRUE(dialogs.guidesShown[0].markdown.contains(QStringLiteral("\n## Chart files\n")));
     EXPECT_TRUE(dialogs.helpShown.empty());
 
     QFile help(directory.filePath(QString::fromLatin1(HelpFileName)));
