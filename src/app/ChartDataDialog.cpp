@@ -459,7 +459,15 @@ void ChartDataDialog::showReadings()
         m_moment->setText(QStringLiteral("Positions given by the chart file, kept as they are"));
         return;
     }
-    const ChartReading reading = read(textsShown());
+    // The moment needs no place, only the longitude for local mean time: a place not yet typed
+    // is told beside its field, not here.
+    ChartTexts moment = textsShown();
+    if (!ReadLatitude(moment.latitude).ok())
+        moment.latitude = QStringLiteral("0");
+    if (moment.zone.trimmed() != QLatin1String(LocalMeanTimeName) &&
+        !ReadLongitude(moment.longitude).ok())
+        moment.longitude = QStringLiteral("0");
+    const ChartReading reading = read(moment);
     if (!reading.entry) {
         m_moment->setText(reading.reason);
         return;
