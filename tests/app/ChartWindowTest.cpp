@@ -442,7 +442,7 @@ TEST_F(ChartDataDialogTest, WhatIsEnteredGoesThroughAChartFileAndBackUnchanged)
     field<QSpinBox>("chartCount").setValue(2);
     dialog->showChart(2);
     field<QCheckBox>("chartNow").setChecked(true);
-    line("chartLatitude").setText("-33.8688");
+    line("chartLatitude").setText("48n51'30");
     line("chartLongitude").setText("151.2093");
     ASSERT_EQ(dialog->refusal(), "");
     const ChartFileSpec entered = dialog->charts();
@@ -455,7 +455,12 @@ TEST_F(ChartDataDialogTest, WhatIsEnteredGoesThroughAChartFileAndBackUnchanged)
     ChartDataDialog reopened(file.Spec, atlas);
     EXPECT_EQ(reopened.findChild<QLineEdit *>("chartDate")->text(), "1546-12-14");
     EXPECT_EQ(reopened.findChild<QComboBox *>("chartCalendar")->currentText(), "Julian");
+    EXPECT_EQ(reopened.refusal(), "");
     EXPECT_EQ(reopened.charts(), entered);
+    // A value typed in degrees and minutes comes back as it reads, never as a long decimal.
+    reopened.showChart(2);
+    EXPECT_EQ(reopened.findChild<QLineEdit *>("chartLatitude")->text(),
+              QString::fromUtf8("48°51'30\" N"));
 }
 
 TEST_F(ChartWindowTest, ChartsEnteredAreSavedAsAFileThatOpensToTheSameCharts)
