@@ -5,6 +5,7 @@
 #include "chart/MomentSummary.h"
 #include "chart/UniversalTime.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -87,10 +88,25 @@ QStringList ZoneChoices()
     return zones;
 }
 
-// Degrees as the shortest decimal that reads back to the same value.
-QString DegreesText(double degrees)
+// Degrees as the canonical text when that reads back to the very same value ("48°51'30\" N"),
+// else as the shortest decimal that does.
+QString
+DegreesText(double degrees, QString (*canonical)(double), CoordinateReading (*read)(QStringView))
 {
+    const QString text = canonical(degrees);
+    if (read(text).Degrees == degrees)
+        return text;
     return QString::number(degrees, 'g', QLocale::FloatingPointShortest);
+}
+
+QString LatitudeFieldText(double degrees)
+{
+    return DegreesText(degrees, LatitudeText, ReadLatitude);
+}
+
+QString LongitudeFieldText(double degrees)
+{
+    return DegreesText(degrees, LongitudeText, ReadLongitude);
 }
 
 QLabel *ReadingLabel(QWidget *parent, const char *name)
@@ -247,8 +263,8 @@ ChartDataDialog::ChartTexts ChartDataDialog::TextsOf(const ChartEntry &entry)
     texts.date = BirthDateText(birth.Date, birth.Calendar);
     texts.time = birth.Time.isValid() ? birth.Time.toString(QStringLiteral("HH:mm:ss")) : QString();
     texts.zone = birth.Zone;
-    texts.latitude = DegreesText(birth.Latitude);
-    texts.longitude = DegreesText(birth.Longitude);
+    texts.latitude = LatitudeFieldText(birth.Latitude);
+    texts.longitude = LongitudeFieldText(birth.Longitude);
     texts.houses = birth.Houses;
     return texts;
 }
@@ -459,7 +475,15 @@ void ChartDataDialog::showReadings()
         m_moment->setText(QStringLiteral("Positions given by the chart file, kept as they are"));
         return;
     }
-    const ChartReading reading = read(textsShown());
+    // The moment needs no place, only the longitude for local mean time: a place not yet typed
+    // is told beside its field, not here.
+    ChartTexts moment = textsShown();
+    if (!ReadLatitude(moment.latitude).ok())
+        moment.latitude = QStringLiteral("0");
+    if (moment.zone.trimmed() != QLatin1String(LocalMeanTimeName) &&
+        !ReadLongitude(moment.longitude).ok())
+        moment.longitude = QStringLiteral("0");
+    const ChartReading reading = read(moment);
     if (!reading.entry) {
         m_moment->setText(reading.reason);
         return;
@@ -475,8 +499,15 @@ void ChartDataDialog::lookUpPlace(const QString &typed)
     for (const AtlasPlace &place : m_matches)
         labels << place.label();
     m_matchLabels->setStringList(labels);
-    if (!labels.isEmpty())
-        m_place->completer()->complete();
+    if (labels.isEmpty())
+        return;
+    // Wide enough for the longest "Name, Region, Country", which the field may not be.
+    QCompleter &completer = *m_place->completer();
+    int widest = m_place->width();
+    for (const QString &label : labels)
+        widest = std::max(widest, completer.popup()->fontMetrics().horizontalAdvance(label));
+    constexpr int ScrollBarRoom = 40;
+    completer.complete(QRect(0, 0, widest + ScrollBarRoom, m_place->height()));
 }
 
 void ChartDataDialog::placeChosen(int match)
@@ -485,7 +516,7 @@ void ChartDataDialog::placeChosen(int match)
         return;
     const AtlasPlace &place = m_matches[std::size_t(match)];
     m_place->setText(place.label());
-    m_latitude->setText(DegreesText(place.Latitude));
-    m_longitude->setText(DegreesText(place.Longitude));
+    m_latitude->setText(LatitudeFieldText(place.Latitude));
+    m_longitude->setText(LongitudeFieldText(place.Longitude));
     m_zone->setCurrentText(place.Zone);
 }

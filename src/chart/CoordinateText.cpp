@@ -93,7 +93,8 @@ Pieces Split(QStringView text, const Axis &axis)
                 while (at < text.size() && text[at].isDigit())
                     part.digits += text[at++];
             }
-            if (part.digits.size() > 12)
+            // Room for every digit of a double written out in full, and no more.
+            if (part.digits.size() > 24)
                 return fail(QStringLiteral("too many digits"));
             pieces.parts.push_back(part);
         } else if (const std::optional<Unit> unit = UnitOfMark(c)) {

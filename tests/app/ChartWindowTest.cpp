@@ -313,6 +313,7 @@ TEST_F(ChartDataDialogTest, TheLiveLineShowsTheUniversalTimeOrWhyThereIsNone)
     open(Ada());
     line("chartDate").setText("1985-03-14");
     line("chartTime").setText("06:45");
+    line("chartLatitude").clear(); // the moment needs no place
     field<QComboBox>("chartZone").setCurrentText("Asia/Kolkata");
     EXPECT_EQ(shown("chartMoment"),
               QString::fromUtf8("UT 1985-03-14 01:15:00 · zone +05:30 (standard time)"));
@@ -333,7 +334,18 @@ TEST_F(ChartDataDialogTest, TheLiveLineShowsTheUniversalTimeOrWhyThereIsNone)
     field<QComboBox>("chartCalendar").setCurrentIndex(1);
     EXPECT_TRUE(shown("chartMoment").endsWith("Julian calendar"))
         << shown("chartMoment").toStdString();
+    line("chartLatitude").setText("48N51");
     EXPECT_EQ(BirthOf(dialog->charts(), 1).Calendar, ChartCalendar::Julian);
+    // Local mean time takes its offset from the longitude, and needs one.
+    field<QComboBox>("chartZone").setCurrentText("LMT");
+    line("chartLongitude").setText("2E20'14");
+    EXPECT_TRUE(shown("chartMoment")
+                    .startsWith(QString::fromUtf8(
+                        "UT 1550-03-14 11:50:39 · zone +00:09:21 (local mean time)")))
+        << shown("chartMoment").toStdString();
+    line("chartLongitude").clear();
+    EXPECT_TRUE(shown("chartMoment").startsWith("Longitude: "))
+        << shown("chartMoment").toStdString();
 }
 
 TEST_F(ChartDataDialogTest, ChoosingAPlaceFillsItsCoordinatesAndZone)
@@ -430,7 +442,7 @@ TEST_F(ChartDataDialogTest, WhatIsEnteredGoesThroughAChartFileAndBackUnchanged)
     field<QSpinBox>("chartCount").setValue(2);
     dialog->showChart(2);
     field<QCheckBox>("chartNow").setChecked(true);
-    line("chartLatitude").setText("-33.8688");
+    line("chartLatitude").setText("48n51'30");
     line("chartLongitude").setText("151.2093");
     ASSERT_EQ(dialog->refusal(), "");
     const ChartFileSpec entered = dialog->charts();
@@ -443,7 +455,12 @@ TEST_F(ChartDataDialogTest, WhatIsEnteredGoesThroughAChartFileAndBackUnchanged)
     ChartDataDialog reopened(file.Spec, atlas);
     EXPECT_EQ(reopened.findChild<QLineEdit *>("chartDate")->text(), "1546-12-14");
     EXPECT_EQ(reopened.findChild<QComboBox *>("chartCalendar")->currentText(), "Julian");
+    EXPECT_EQ(reopened.refusal(), "");
     EXPECT_EQ(reopened.charts(), entered);
+    // A value typed in degrees and minutes comes back as it reads, never as a long decimal.
+    reopened.showChart(2);
+    EXPECT_EQ(reopened.findChild<QLineEdit *>("chartLatitude")->text(),
+              QString::fromUtf8("48°51'30\" N"));
 }
 
 TEST_F(ChartWindowTest, ChartsEnteredAreSavedAsAFileThatOpensToTheSameCharts)

@@ -61,6 +61,8 @@ const CoordinateCase CoordinateCases[] = {
     {Axis::Latitude, "48.85N", 48.85},
     {Axis::Longitude, "2°21′07″ W", -Arc(2, 21, 7)},
     {Axis::Longitude, "w2.35", -2.35},
+    // Every digit of a double as the shortest decimal writes it.
+    {Axis::Latitude, "48.858333333333334", 48.858333333333334},
     // Refused, with the reason.
     {Axis::Latitude, "", std::nullopt, "no latitude"},
     {Axis::Latitude, "48N60", std::nullopt, "60"},
@@ -81,7 +83,7 @@ const CoordinateCase CoordinateCases[] = {
     {Axis::Latitude, "abc", std::nullopt, "\"a\""},
     {Axis::Latitude, "N", std::nullopt, "number"},
     {Axis::Latitude, "°48", std::nullopt, "no number"},
-    {Axis::Latitude, "1234567890123", std::nullopt, "digits"},
+    {Axis::Latitude, "1234567890123456789012345", std::nullopt, "digits"},
 };
 
 class CoordinateTexts : public ::testing::TestWithParam<CoordinateCase>
