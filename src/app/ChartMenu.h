@@ -45,6 +45,8 @@ public:
     void OpenChartFile(const QString &startFolder);
     void EditChartData();
     void ToggleTransitsNow();
+    // Chart -> "Aspects...": the aspects the charts' lines show, remembered with the charts.
+    void EditAspects();
 
 signals:
     // The charts to draw changed: the preview needs a redraw.

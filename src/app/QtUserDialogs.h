@@ -30,6 +30,7 @@ public:
     std::optional<QString> editDescription(const QString &text) override;
     std::optional<std::vector<ChartDataEntry>>
     editChartData(const std::vector<ChartDataEntry> &charts) override;
+    std::optional<AspectChoices> editAspects(const AspectChoices &choices) override;
     void showHelp(const QString &helpFile, quint32 context) override;
     void showGuide(const QString &title, const QString &markdown) override;
 

@@ -64,6 +64,8 @@ public:
 
     // Chart -> "Open Chart File...": the charts of a chart file on the preview.
     void OpenChartFile();
+    // Transits Now on or off; on a design of one chart a note says where the transits would go.
+    void ToggleTransitsNow();
     // The charts chosen in the last run, from the user's settings.
     void RestoreCharts();
 
@@ -123,6 +125,7 @@ protected:
 
 private:
     void CreateMenus();
+    void CreateTemplateMenu();
     void CreateRecentMenu();
     void AddUndoRedo();
     void ShowRestoredDesign();

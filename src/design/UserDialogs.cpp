@@ -31,6 +31,11 @@ UserDialogs::editChartData(const std::vector<ChartDataEntry> &)
     return std::nullopt;
 }
 
+std::optional<AspectChoices> UserDialogs::editAspects(const AspectChoices &)
+{
+    return std::nullopt;
+}
+
 void UserDialogs::showHelp(const QString &, quint32) {}
 
 void UserDialogs::showGuide(const QString &, const QString &) {}

@@ -4,6 +4,7 @@
 // answers.
 #pragma once
 
+#include "chart/AspectChoices.h"
 #include "design/FieldTypes.h"
 
 #include <QDate>
@@ -113,6 +114,8 @@ public:
     virtual std::optional<std::vector<ChartDataEntry>>
     editChartData(const std::vector<ChartDataEntry> &charts);
 
+    // The Aspects dialog, starting with the choices given; the choices when confirmed.
+    virtual std::optional<AspectChoices> editAspects(const AspectChoices &choices);
     // Shows a topic of a help file with the desktop's viewer; failures are not reported.
     virtual void showHelp(const QString &helpFile, quint32 context);
     // Shows the program's own guide (Markdown) in a window that stays open beside the editor.

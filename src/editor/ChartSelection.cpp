@@ -1,6 +1,7 @@
 #include "editor/ChartSelection.h"
 
 #include "chart/ChartFile.h"
+#include "editor/AspectSettings.h"
 #include "render/ChartFileCharts.h"
 
 #include <QFile>
@@ -154,6 +155,12 @@ QString ChartSelection::SetTransitsNow(bool on)
     return Use(m_source, m_filePath, m_entered, on);
 }
 
+QString ChartSelection::SetAspects(const AspectChoices &aspects)
+{
+    m_aspects = aspects;
+    return Use(m_source, m_filePath, m_entered, m_transitsNow);
+}
+
 QString ChartSelection::Use(ChartSource source,
                             const QString &path,
                             const std::vector<ChartDataEntry> &entered,
@@ -183,7 +190,7 @@ QString ChartSelection::Use(ChartSource source,
     if (source == ChartSource::Entered)
         m_entered = entered;
     m_transitsNow = transitsNow;
-    m_charts = ChartsOfFile(contents);
+    m_charts = ChartsOfFile(contents, m_aspects);
     m_notes = contents.Notes;
     m_names.clear();
     for (std::size_t k = 0; k < contents.Charts.size(); ++k) {
@@ -201,6 +208,7 @@ void ChartSelection::Save(QSettings &settings) const
     settings.setValue(EnteredKey, QString::fromUtf8(ChartDataJson(m_entered)));
     settings.setValue(TransitsKey, m_transitsNow);
     settings.endGroup();
+    SaveAspectChoices(settings, m_aspects);
 }
 
 QString ChartSelection::Restore(QSettings &settings)
@@ -212,6 +220,7 @@ QString ChartSelection::Restore(QSettings &settings)
     m_filePath = path;
     const bool transits = settings.value(TransitsKey).toBool();
     settings.endGroup();
+    m_aspects = LoadAspectChoices(settings);
     const QString error = Use(source, path, m_entered, transits);
     if (!error.isEmpty())
         UseSample();

@@ -3,6 +3,7 @@
 // chart 1's place. The choice is remembered between runs and never written into a design.
 #pragma once
 
+#include "chart/AspectChoices.h"
 #include "design/UserDialogs.h"
 #include "render/WheelCharts.h"
 
@@ -38,6 +39,9 @@ public:
     QString UseEntered(const std::vector<ChartDataEntry> &charts);
     // Chart 2 the moment of drawing at chart 1's place, or the charts without it.
     QString SetTransitsNow(bool on);
+    // The aspects drawn between the charts' points, carried with the charts in use.
+    const AspectChoices &Aspects() const { return m_aspects; }
+    QString SetAspects(const AspectChoices &aspects);
 
     // The choice in the settings, and back; a remembered choice that no longer reads (a file
     // gone) leaves the sample and returns the reason.
@@ -54,6 +58,7 @@ private:
     QString m_filePath;
     std::vector<ChartDataEntry> m_entered;
     bool m_transitsNow = false;
+    AspectChoices m_aspects;
     WheelCharts m_charts;
     QStringList m_names;
     QStringList m_notes;
