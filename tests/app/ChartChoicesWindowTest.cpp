@@ -121,9 +121,13 @@ TEST_F(ChartChoicesWindowTest, NewFromTemplateOffersTheReadyMadeDesigns)
         ASSERT_NE(action, nullptr);
         action->trigger();
         EXPECT_EQ(window.CurrentDesign().NumCharts, entry.charts);
-        EXPECT_EQ(EncodeDesign(window.CurrentDesign()), EncodeDesign(window.SavedDesign()));
+        // A new design: nothing to save before the next.
+        window.MenuItem("mnuFileNew").trigger();
+        EXPECT_TRUE(dialogs.messages.empty());
+        action->trigger();
     }
-    EXPECT_TRUE(dialogs.messages.empty());
+    for (const ShownMessage &message : dialogs.messages)
+        ADD_FAILURE() << message.text.toStdString();
     // Plain New is the single wheel as always.
     window.MenuItem("mnuFileNew").trigger();
     EXPECT_EQ(window.CurrentDesign().NumCharts, 1);
