@@ -67,7 +67,7 @@ TEST_F(DesignTemplates, EveryTextOfACrowdedChartStandsClear)
         SCOPED_TRACE(std::string(name.option));
         MakeTemplateDesign(design, name.kind, dialogs);
         drawWithStelliumInEveryChart();
-        ASSERT_GT(map.items().size(), 100u);
+        ASSERT_GT(map.items().size(), 80u); // the tri-wheel: 12 signs, 3 x 12 glyphs and degrees
         for (const std::string &overlap : LayoutChecks::OverlappingTexts(map))
             ADD_FAILURE() << overlap;
         const QPointF centre(PictureSize / 2.0, PictureSize / 2.0);
