@@ -161,6 +161,12 @@ void ChartMenu::ToggleTransitsNow()
     Chosen(m_selection.SetTransitsNow(!m_selection.TransitsNow()));
 }
 
+void ChartMenu::EditAspects()
+{
+    if (const std::optional<AspectChoices> chosen = m_dialogs.editAspects(m_selection.Aspects()))
+        Chosen(m_selection.SetAspects(*chosen));
+}
+
 void ChartMenu::Chosen(const QString &error)
 {
     if (!error.isEmpty()) {

@@ -48,6 +48,8 @@ public:
     void SaveChartFile(const QString &startFolder);
     void EditChartData();
     void ToggleTransitsNow();
+    // Chart -> "Aspects...": the aspects the charts' lines show, remembered with the charts.
+    void EditAspects();
 
 signals:
     // The charts to draw changed: the preview needs a redraw.

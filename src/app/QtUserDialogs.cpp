@@ -1,5 +1,6 @@
 #include "app/QtUserDialogs.h"
 
+#include "app/AspectsDialog.h"
 #include "app/ChartDataDialog.h"
 #include "app/Desc.h"
 #include "app/EditorGuide.h"
@@ -215,6 +216,14 @@ std::optional<ChartFileSpec> QtUserDialogs::editChartData(const ChartFileSpec &c
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.charts();
+}
+
+std::optional<AspectChoices> QtUserDialogs::editAspects(const AspectChoices &choices)
+{
+    AspectsDialog dialog(choices, *this, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choices();
 }
 
 void QtUserDialogs::showHelp(const QString &helpFile, quint32)

@@ -29,6 +29,7 @@ public:
     std::optional<PictureSize> choosePictureSize(PictureSize proposed) override;
     std::optional<QString> editDescription(const QString &text) override;
     std::optional<ChartFileSpec> editChartData(const ChartFileSpec &charts) override;
+    std::optional<AspectChoices> editAspects(const AspectChoices &choices) override;
     void showHelp(const QString &helpFile, quint32 context) override;
     void showGuide(const QString &title, const QString &markdown) override;
 

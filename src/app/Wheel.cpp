@@ -21,6 +21,7 @@
 #include "render/GlyphFaces.h"
 #include "render/SurfaceRoutines.h"
 #include "render/WheelRenderContext.h"
+#include "structure/DesignTemplates.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -72,7 +73,9 @@ constexpr MenuItemEntry MenuItems[] = {
     {"&Chart", "mnuChartSave", "Sa&ve Chart File...", Key::UnknownKey, [](Wheel &w) { w.SaveChartFile(); }},
     {"&Chart", "mnuChartData", "Chart &Data...", Key::UnknownKey, [](Wheel &w) { w.Charts().EditChartData(); }},
     {"&Chart", nullptr, nullptr, Key::UnknownKey, nullptr},
-    {"&Chart", "mnuChartTransits", "&Transits Now", Key::UnknownKey, [](Wheel &w) { w.Charts().ToggleTransitsNow(); }},
+    {"&Chart", "mnuChartTransits", "&Transits Now", Key::UnknownKey, [](Wheel &w) { w.ToggleTransitsNow(); }},
+    {"&Chart", nullptr, nullptr, Key::UnknownKey, nullptr},
+    {"&Chart", "mnuChartAspects", "&Aspects...", Key::UnknownKey, [](Wheel &w) { w.Charts().EditAspects(); }},
     {"&Help", "mnuHelpContents", "&Contents", Key::HelpContents, nullptr},
     {"&Help", "mnuHelpHelp", "&Help on Help", Key::UnknownKey, nullptr},
     {"&Help", nullptr, nullptr, Key::UnknownKey, nullptr},
@@ -152,6 +155,7 @@ Wheel::Wheel(UserDialogs &dialogs, HostEnvironment &environment, QWidget *parent
     m_note = new TransientNote(this);
     ConnectPreview();
     CreateMenus();
+    CreateTemplateMenu();
     CreateRecentMenu();
     m_chartMenu = new ChartMenu(m_dialogs,
                                 {MenuItem("mnuChartSample"),
@@ -205,6 +209,27 @@ void Wheel::CreateMenus()
     connect(&MenuItem("mnuHelpContents"), &QAction::triggered, this, &Wheel::ShowHelpContents);
     connect(&MenuItem("mnuAbout"), &QAction::triggered, this, &Wheel::ShowAbout);
     MenuItem("mnuHelpHelp").setEnabled(false); // there is no help on the help viewer
+}
+
+// "New from Template" below "New", an entry for each ready-made design.
+void Wheel::CreateTemplateMenu()
+{
+    QAction *fileNew = &MenuItem("mnuFileNew");
+    auto *file = qobject_cast<QMenu *>(fileNew->parent());
+    const QList<QAction *> actions = file->actions();
+    const qsizetype at = actions.indexOf(fileNew);
+    auto *templates = new QMenu(QStringLiteral("New from &Template"), file);
+    templates->setObjectName(QStringLiteral("mnuFileNewFromTemplate"));
+    file->insertMenu(at + 1 < actions.size() ? actions[at + 1] : nullptr, templates);
+    for (const DesignTemplateName &name : DesignTemplateNames) {
+        QAction *action = templates->addAction(
+            QString::fromLatin1(name.caption.data(), static_cast<qsizetype>(name.caption.size())));
+        const DesignTemplate kind = name.kind;
+        connect(action, &QAction::triggered, this, [this, kind] {
+            m_frmProps->ApplyTypedValue();
+            m_files.FileNewFromTemplate(kind);
+        });
+    }
 }
 
 // "Open Recent" below "Open...", filled from the list each time it is shown.
@@ -605,6 +630,15 @@ void Wheel::OpenChartFile()
 void Wheel::SaveChartFile()
 {
     m_chartMenu->SaveChartFile(WheelsFolder(m_environment));
+}
+
+void Wheel::ToggleTransitsNow()
+{
+    m_chartMenu->ToggleTransitsNow();
+    if (m_chartMenu->Selection().TransitsNow() && m_document.CurrentDesign.NumCharts < 2)
+        m_note->ShowBelow(*menuBar(),
+                          QStringLiteral("This design has one chart: transits need a second; "
+                                         "File \u2192 New from Template \u2192 Bi-wheel"));
 }
 
 void Wheel::RestoreCharts()

@@ -65,6 +65,8 @@ public:
     // Chart -> "Open Chart File...": the charts of a chart file on the preview.
     void OpenChartFile();
     void SaveChartFile();
+    // Transits Now on or off; on a design of one chart a note says where the transits would go.
+    void ToggleTransitsNow();
     // The charts chosen in the last run, from the user's settings.
     void RestoreCharts();
 
@@ -124,6 +126,7 @@ protected:
 
 private:
     void CreateMenus();
+    void CreateTemplateMenu();
     void CreateRecentMenu();
     void AddUndoRedo();
     void ShowRestoredDesign();

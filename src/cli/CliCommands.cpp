@@ -23,7 +23,11 @@
 namespace {
 
 constexpr CliCommand Commands[] = {
-    {"new", "new OUT", "writes a new design (2964 bytes) to OUT", RunNewCommand},
+    {"new",
+     "new [--template natal|bi-wheel|tri-wheel] OUT",
+     "writes a new design (2964 bytes) to OUT\n"
+     "With --template, a ready-made natal wheel, bi-wheel or tri-wheel instead of the plain one.",
+     RunNewCommand},
     {"dump",
      "dump [--raw] IN",
      "prints a design as JSON\n"

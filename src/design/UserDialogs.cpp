@@ -30,6 +30,11 @@ std::optional<ChartFileSpec> UserDialogs::editChartData(const ChartFileSpec &)
     return std::nullopt;
 }
 
+std::optional<AspectChoices> UserDialogs::editAspects(const AspectChoices &)
+{
+    return std::nullopt;
+}
+
 void UserDialogs::showHelp(const QString &, quint32) {}
 
 void UserDialogs::showGuide(const QString &, const QString &) {}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "chart/ChartFileSpec.h"
+#include "chart/AspectChoices.h"
 #include "design/FieldTypes.h"
 
 #include <QDate>
@@ -97,6 +98,8 @@ public:
     // the charts entered when confirmed.
     virtual std::optional<ChartFileSpec> editChartData(const ChartFileSpec &charts);
 
+    // The Aspects dialog, starting with the choices given; the choices when confirmed.
+    virtual std::optional<AspectChoices> editAspects(const AspectChoices &choices);
     // Shows a topic of a help file with the desktop's viewer; failures are not reported.
     virtual void showHelp(const QString &helpFile, quint32 context);
     // Shows the program's own guide (Markdown) in a window that stays open beside the editor.

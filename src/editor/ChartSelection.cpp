@@ -3,6 +3,8 @@
 #include "base/RegularFile.h"
 #include "base/SaveWholeFile.h"
 #include "chart/ChartFile.h"
+#include "editor/AspectSettings.h"
+#include "editor/AspectSettings.h"
 #include "render/ChartFileCharts.h"
 
 #include <QFile>
@@ -103,7 +105,13 @@ QString ChartSelection::UseFile(const QString &path)
     const ParsedChartFile parsed = ParseChartFileAt(path);
     if (!parsed.ok())
         return parsed.Error;
+    const AspectChoices before = m_aspects;
+    const AspectChoices ofFile{parsed.Spec.Aspects, parsed.Spec.AspectGroups};
+    if (!(ofFile == AspectChoices{}))
+        m_aspects = ofFile;
     const QString error = Use(ChartSource::File, path, parsed.Spec);
+    if (!error.isEmpty())
+        m_aspects = before;
     return error.isEmpty() ? error : path + QStringLiteral(": ") + error;
 }
 
@@ -117,7 +125,8 @@ QString ChartSelection::UseEntered(const ChartFileSpec &charts)
 
 QString ChartSelection::SaveFile(const QString &path)
 {
-    if (const QString error = SaveWholeFile(path, WriteChartFile(m_inUse)); !error.isEmpty())
+    if (const QString error = SaveWholeFile(path, WriteChartFile(WithAspects(m_inUse)));
+        !error.isEmpty())
         return QStringLiteral("cannot write %1: %2").arg(path, error);
     if (m_source != ChartSource::Sample) {
         m_source = ChartSource::File;
@@ -161,16 +170,37 @@ QString ChartSelection::SetTransitsNow(bool on)
     return error;
 }
 
+QString ChartSelection::SetAspects(const AspectChoices &aspects)
+{
+    const AspectChoices before = m_aspects;
+    m_aspects = aspects;
+    if (m_source == ChartSource::Sample)
+        return {};
+    const std::optional<ChartEntry> beforeTransits = m_beforeTransits;
+    const QString error = Use(m_source, m_filePath, m_inUse);
+    m_beforeTransits = beforeTransits;
+    if (!error.isEmpty())
+        m_aspects = before;
+    return error;
+}
+
+ChartFileSpec ChartSelection::WithAspects(ChartFileSpec charts) const
+{
+    charts.Aspects = m_aspects.Aspects;
+    charts.AspectGroups = m_aspects.Groups;
+    return charts;
+}
+
 QString ChartSelection::Use(ChartSource source, const QString &path, const ChartFileSpec &charts)
 {
-    const ChartFileContents contents = ComputeCharts(charts);
+    const ChartFileContents contents = ComputeCharts(WithAspects(charts));
     if (!contents.ok())
         return contents.Error;
     m_source = source;
     m_filePath = path;
     m_inUse = charts;
     m_beforeTransits.reset();
-    m_charts = ChartsOfFile(contents);
+    m_charts = ChartsOfFile(contents, m_aspects);
     m_notes = contents.Notes;
     m_names.clear();
     for (std::size_t k = 0; k < contents.Charts.size(); ++k)
@@ -187,6 +217,8 @@ void ChartSelection::Save(QSettings &settings) const
     settings.setValue(EnteredKey, QString::fromUtf8(WriteChartFile(m_entered)));
     settings.setValue(TransitsKey, TransitsNow());
     settings.endGroup();
+    SaveAspectChoices(settings, m_aspects);
+    SaveAspectChoices(settings, m_aspects);
 }
 
 QString ChartSelection::Restore(QSettings &settings)
@@ -197,6 +229,7 @@ QString ChartSelection::Restore(QSettings &settings)
     const ParsedChartFile entered = ParseChartFile(settings.value(EnteredKey).toString().toUtf8());
     const bool transits = settings.value(TransitsKey).toBool();
     settings.endGroup();
+    m_aspects = LoadAspectChoices(settings);
     m_entered = entered.ok() ? entered.Spec : ChartFileSpec();
     m_filePath = path;
     QString error;

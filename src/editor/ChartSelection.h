@@ -5,6 +5,7 @@
 #pragma once
 
 #include "chart/ChartFileSpec.h"
+#include "chart/AspectChoices.h"
 #include "render/WheelCharts.h"
 
 #include <QString>
@@ -49,6 +50,13 @@ public:
     // Chart 2 the moment of drawing at chart 1's place, or the charts without it (the chart it
     // stood in for back in its place).
     QString SetTransitsNow(bool on);
+    // The aspects drawn between the charts' points, written into saved chart files; a chart file
+    // opened with aspects of its own brings them.
+    const AspectChoices &Aspects() const { return m_aspects; }
+    QString SetAspects(const AspectChoices &aspects);
+    // The aspects drawn between the charts' points, carried with the charts in use.
+    const AspectChoices &Aspects() const { return m_aspects; }
+    QString SetAspects(const AspectChoices &aspects);
 
     // The choice in the settings, and back; a remembered choice that no longer reads (a file
     // gone) leaves the sample and returns the reason.
@@ -57,12 +65,15 @@ public:
 
 private:
     QString Use(ChartSource source, const QString &path, const ChartFileSpec &charts);
+    // The charts with the aspects chosen here.
+    ChartFileSpec WithAspects(ChartFileSpec charts) const;
 
     ChartSource m_source = ChartSource::Sample;
     QString m_filePath;
     ChartFileSpec m_inUse;
     ChartFileSpec m_entered;                    // the charts last entered in the dialog
     std::optional<ChartEntry> m_beforeTransits; // chart 2 as it was before Transits Now
+    AspectChoices m_aspects; // drawn, saved in chart files and remembered
     WheelCharts m_charts;
     QStringList m_names;
     QStringList m_notes;

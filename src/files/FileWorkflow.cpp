@@ -11,6 +11,7 @@
 #include "files/FileWorkflowView.h"
 #include "files/LoadDesign.h"
 #include "render/MarkCharacters.h"
+#include "structure/DesignTemplates.h"
 #include "structure/SortCharts.h"
 
 #include <QFile>
@@ -102,6 +103,13 @@ void FileWorkflow::FileNew()
     NewDesign();
 }
 
+void FileWorkflow::FileNewFromTemplate(DesignTemplate kind)
+{
+    if (AskSaveChanges())
+        return;
+    NewDesign(kind);
+}
+
 void FileWorkflow::FileOpen()
 {
     if (AskSaveChanges())
@@ -182,10 +190,13 @@ bool FileWorkflow::SaveDesignAs(const QString &path)
     return false;
 }
 
-void FileWorkflow::NewDesign()
+void FileWorkflow::NewDesign(std::optional<DesignTemplate> from)
 {
     m_document.CurrentFileName.clear();
-    MakeDefaultDesign(m_document.CurrentDesign);
+    if (from)
+        MakeTemplateDesign(m_document.CurrentDesign, *from, m_dialogs);
+    else
+        MakeDefaultDesign(m_document.CurrentDesign);
     m_document.SavedDesign = m_document.CurrentDesign;
     m_view.DocumentReplaced();
     m_view.DrawWheel();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "files/DialogFolders.h"
+#include "structure/DesignTemplates.h"
 
 #include <QString>
 
@@ -36,6 +37,8 @@ public:
 
     // --- Menu commands and the window's events ---------------------------------------------
     void FileNew();
+    // File -> "New from Template": FileNew with a ready-made design instead of the plain one.
+    void FileNewFromTemplate(DesignTemplate kind);
     void FileOpen();
     void FileSave();
     void FileSaveAs();
@@ -47,8 +50,9 @@ public:
     void LoadStartDesign(const QString &commandLine, const QString &currentFolder);
 
     // --- The routines behind them ----------------------------------------------------------
-    // A new design with no file name, taken as saved, drawn, captioned and listed.
-    void NewDesign();
+    // A new design with no file name (the plain one, or the template given), taken as saved,
+    // drawn, captioned and listed.
+    void NewDesign(std::optional<DesignTemplate> from = std::nullopt);
     // Opens CurrentFileName: any of the three file forms, upgraded, normalised and its charts
     // sorted; captioned, listed, taken as saved and drawn.
     OpenOutcome OpenDesignFile();

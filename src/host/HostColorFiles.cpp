@@ -1,9 +1,9 @@
 #include "host/HostColorFiles.h"
 
-#include "host/FolderTable.h"
-#include "host/ProfileReader.h"
 #include "files/DataFile.h"
 #include "files/FileNameCase.h"
+#include "host/FolderTable.h"
+#include "host/ProfileReader.h"
 #include "render/Geometry.h"
 
 #include <QFile>
@@ -98,5 +98,8 @@ ColorFileReads LoadColorFiles(UserDialogs &dialogs,
     ColorFileReads reads;
     for (std::size_t k = 0; k < ColorFileCount; ++k)
         reads[k] = ReadColorFile(dialogs, folder, ColorFileName(settings, k), tables[k]);
+    const ColorFileOutcome aspects = reads[ColorFileCount - 1].outcome;
+    colors.AspectColorsGiven =
+        aspects == ColorFileOutcome::Colors || aspects == ColorFileOutcome::PaletteIndexes;
     return reads;
 }

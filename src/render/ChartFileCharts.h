@@ -1,9 +1,15 @@
 // The charts of a chart file as a drawing shows them: chart k of the file as chart k of the
-// design, and the aspects between every two of them found with the file's aspect table.
+// design, each chart's own aspects and those between every two of them found with an aspect
+// table. Which points an aspect may join is settled here, once, from each chart's ring lists and
+// the kinds of point taking part; the wheel then draws those whose points its rings place.
 #pragma once
 
+#include "chart/AspectChoices.h"
 #include "render/WheelCharts.h"
 
 struct ChartFileContents;
 
+// With the file's own aspect table, every kind of point taking part.
 WheelCharts ChartsOfFile(const ChartFileContents &contents);
+// With the aspects chosen instead of the file's.
+WheelCharts ChartsOfFile(const ChartFileContents &contents, const AspectChoices &choices);

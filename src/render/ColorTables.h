@@ -50,4 +50,7 @@ struct HostColorTables
     OneBasedArray<Colour, SignColorCount> SignColors;   // by sign 1..12
     OneBasedArray<Colour, PointColorCount> PointColors; // by point number 1..35
     OneBasedArray<Colour, AspectColorCount> AspectColors;
+    // Whether the host's aspect colour file was read: real charts' aspect lines then take their
+    // colours from it, entry k for the k-th aspect of the default aspect table.
+    bool AspectColorsGiven = false;
 };

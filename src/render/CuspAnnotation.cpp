@@ -4,6 +4,7 @@
 #include "render/AnnotationTexts.h"
 #include "render/CheckedMath.h"
 #include "render/HouseRings.h"
+#include "render/LayoutMap.h"
 #include "render/SignTables.h"
 #include "render/SurfaceRoutines.h"
 #include "render/WheelRenderContext.h"
@@ -66,7 +67,7 @@ public:
         m_rMinutes = m_rIn + band * m_places.minutes;
 
         for (int k = 1; k <= HalfTheCusps; ++k) {
-            drawLabels(cuspAt(k));
+            drawLabels(k);
             if (m_ring.CuspStyle == CuspStyleLotus)
                 drawLotus(cuspAt(k));
             else if (m_ring.CuspStyle == CuspStyleTeardrop)
@@ -97,32 +98,65 @@ private:
 
     static PointXYLong rounded(PointXY point) { return {ToInt32(point.x), ToInt32(point.y)}; }
 
-    // The labels of a cusp and, mirrored through the centre, of its opposite cusp.
-    void drawLabels(float lon)
+    // The labels of cusp k and, mirrored through the centre, of its opposite cusp.
+    void drawLabels(int k)
     {
+        const float lon = cuspAt(k);
         const PointXY signPoint = at(lon, m_rSign);
         const PointXY degreesPoint = at(static_cast<double>(lon) - m_places.offset, m_rDegrees);
         const PointXY minutesPoint = at(static_cast<double>(lon) + m_places.offset, m_rMinutes);
         const int sign = SignOfLongitude(lon);
         for (const float side : {1.0f, -1.0f}) {
+            const Label label{side > 0 ? k : k + HalfTheCusps, lon, side > 0 ? 0.0 : 180.0};
             if (m_ring.GlyphsVisible != 0)
-                drawSignLabel(side > 0 ? sign : sign + 6, Mirrored(signPoint, side));
+                drawSignLabel(
+                    label, side > 0 ? sign : OppositeSign(sign), Mirrored(signPoint, side));
             m_surface.FontItalic = false;
             m_surface.ForeColor = 0;
             if (isSet(m_ring.DegreesVisible)) {
                 m_surface.FontBold = isSet(m_ring.DegreesBold);
                 m_surface.FontSize = m_context.ScaledFontSize(m_ring.DegreesFontSize);
-                PrintCentred(m_surface, DegreeText(lon), Mirrored(degreesPoint, side));
+                print(
+                    label, LayoutKind::Degrees, DegreeText(lon), Mirrored(degreesPoint, side), -1);
             }
             if (isSet(m_ring.MinutesVisible)) {
                 m_surface.FontBold = isSet(m_ring.MinutesBold);
                 m_surface.FontSize = m_context.ScaledFontSize(m_ring.MinutesFontSize);
-                PrintCentred(m_surface, MinuteText(lon), Mirrored(minutesPoint, side));
+                print(label, LayoutKind::Minutes, MinuteText(lon), Mirrored(minutesPoint, side), 1);
             }
         }
     }
 
-    void drawSignLabel(int sign, PointXY point)
+    // What a label stands for: the cusp, the cusp's longitude, and the turn through the centre
+    // that brings the cusp's place to where the label is drawn (180 for the opposite cusp).
+    struct Label
+    {
+        int cusp;
+        float lon;
+        double turn;
+    };
+
+    // Prints a label centred on the point and reports it to the layout map; the degree label
+    // stands off the cusp clockwise (direction -1), the minute counter-clockwise (+1).
+    void print(const Label &label,
+               LayoutKind kind,
+               const std::string &text,
+               PointXY point,
+               double direction)
+    {
+        const PointXY topLeft = PrintCentred(m_surface, text, point);
+        if (!m_context.layoutMap)
+            return;
+        const double longitude = std::fmod(label.lon + label.turn, 360.0);
+        const double angle = std::fmod(longitude + direction * m_places.offset + 360.0, 360.0);
+        m_context.layoutMap->addUpright(m_surface,
+                                        LayoutRing::Cusps,
+                                        {label.cusp, kind, text, longitude, angle},
+                                        topLeft.x,
+                                        topLeft.y);
+    }
+
+    void drawSignLabel(const Label &label, int sign, PointXY point)
     {
         std::string text;
         if (m_ring.GlyphsVisible == SignGlyphsShown)
@@ -133,7 +167,7 @@ private:
         m_surface.FontBold = isSet(m_ring.GlyphsBold);
         m_surface.FontItalic = isSet(m_ring.GlyphsItalic);
         m_surface.FontSize = m_context.ScaledFontSize(m_ring.GlyphsFontSize);
-        PrintCentred(m_surface, text, point);
+        print(label, LayoutKind::Sign, text, point, 0);
     }
 
     // An arc of radius r (in surface units) counter-clockwise from angle 'from' to angle 'to'

@@ -1,5 +1,6 @@
 #include "render/DrawWheel.h"
 
+#include "chart/AspectFilter.h"
 #include "design/UserDialogs.h"
 #include "design/WheelDesign.h"
 #include "render/CheckedMath.h"
@@ -49,17 +50,31 @@ int CountInTable(int count, int capacity)
     return std::min(count, capacity);
 }
 
-// The charts the aspect lines join and the aspects between them.
+// The charts the aspect lines join, their numbers and the aspects between them.
 struct AspectsDrawn
 {
     const ChartRecord &from;
     const ChartRecord &to;
-    const std::vector<ChartAspect> &aspects;
+    int fromNumber;
+    int toNumber;
+    std::vector<ChartAspect> aspects;
 };
+
+bool IsPlaced(const PlanetRingSettings &ring)
+{
+    return ring.InnerCircle > 0 && ring.OuterCircle > 0;
+}
+
+// The points of chart c that the design's point rings draw.
+std::vector<int> DrawnPointsOf(const WheelDesign &design, const ChartRecord &chart, int c)
+{
+    return DrawnPoints(chart, IsPlaced(design.Planets(c)), IsPlaced(design.ExtraRingPoints(c)));
+}
 
 // The From chart's own aspects, or those found between the From and To charts when both are
 // real charts of the design. A chart number outside the design's charts means chart 1 for From
-// and the From chart itself for To.
+// and the From chart itself for To. A real chart's lines join only the points its rings draw;
+// the sample's five aspects are drawn as they are.
 AspectsDrawn AspectsDrawnFor(const WheelDesign &design, const WheelCharts &charts)
 {
     const int chartCount = CountInTable(design.NumCharts, MaxChartsDrawn);
@@ -68,9 +83,37 @@ AspectsDrawn AspectsDrawnFor(const WheelDesign &design, const WheelCharts &chart
     const int to = inDesign(design.AspectLines.ToChart) ? design.AspectLines.ToChart : from;
     const ChartRecord &fromChart = charts.Chart(from);
     const ChartRecord &toChart = charts.Chart(to);
-    if (to != from && !fromChart.IsSample && !toChart.IsSample)
-        return {fromChart, toChart, charts.AspectsBetween(from, to)};
-    return {fromChart, fromChart, fromChart.Aspects};
+    if (fromChart.IsSample)
+        return {fromChart, fromChart, from, from, fromChart.Aspects};
+    const bool between = to != from && !toChart.IsSample;
+    const std::vector<int> fromDrawn = DrawnPointsOf(design, fromChart, from);
+    if (!between)
+        return {fromChart,
+                fromChart,
+                from,
+                from,
+                AspectsBetweenDrawnPoints(fromChart.Aspects, fromDrawn, fromDrawn, true)};
+    return {
+        fromChart,
+        toChart,
+        from,
+        to,
+        AspectsBetweenDrawnPoints(
+            charts.AspectsBetween(from, to), fromDrawn, DrawnPointsOf(design, toChart, to), false)};
+}
+
+// A real chart's aspect line takes the host's colour for its aspect when the host gives a table
+// and the chart keeps the aspect's default colour; the sample's colours are its own.
+Colour AspectLineColour(const HostColorTables &colors, const ChartAspect &aspect, bool sample)
+{
+    if (sample || !colors.AspectColorsGiven)
+        return aspect.Colour;
+    for (std::size_t k = 0; k < DefaultAspectKinds.size(); ++k) {
+        const AspectKind &kind = DefaultAspectKinds[k];
+        if (kind.Angle == aspect.Angle && kind.Colour == aspect.Colour)
+            return colors.AspectColors(static_cast<int>(k) + 1);
+    }
+    return aspect.Colour;
 }
 
 } // namespace
@@ -136,11 +179,14 @@ WheelLayout DrawWheel(const WheelDesign &design,
         float chartAscendant = 0;
         for (int c = 1; c <= chartCount; ++c) {
             const ChartRecord &chart = charts.Chart(c);
+            mapChart(c);
             SkipOnError(
                 [&] { chartAscendant = ChartAscendantOf(design, charts, baseAscendant, c); });
             for (int s = 1; s <= SlotsPerChart; ++s) {
                 SkipOnError(
                     [&] { DrawHouseLines(wheel, design.HouseLines(c, s), chart, chartAscendant); });
+                SkipOnError(
+                    [&] { DrawTrueAxes(wheel, design.HouseLines(c, s), chart, chartAscendant); });
                 SkipOnError([&] {
                     DrawCuspAnnotation(wheel,
                                        design.CuspAnnotation(c, s),
@@ -254,10 +300,19 @@ void DrawAspectLines(const WheelRenderContext &wheel, float asc)
         const ChartPoint *b = FindChartPoint(drawn.to, aspect.ToPoint);
         if (!a || !b)
             continue;
-        surface.ForeColor = aspect.Colour;
+        surface.ForeColor = AspectLineColour(wheel.colors, aspect, drawn.from.IsSample);
         const PointXY from = PolarToXY(ToSingle(a->Longitude), asc, rStart);
         const PointXY to = PolarToXY(ToSingle(b->Longitude), asc, rEnd);
         surface.Line(from.x, from.y, to.x, to.y);
+        if (wheel.layoutMap) {
+            LayoutLine line;
+            line.chart = drawn.fromNumber;
+            line.point = aspect.FromPoint;
+            line.toChart = drawn.toNumber;
+            line.toPoint = aspect.ToPoint;
+            line.aspect = aspect.Angle;
+            wheel.layoutMap->addLine(surface, line, from, to);
+        }
     }
     surface.ForeColor = 0;
 }

@@ -4,10 +4,12 @@
 #include "render/CheckedMath.h"
 #include "render/DrawingSurface.h"
 #include "render/Geometry.h"
+#include "render/LayoutMap.h"
 #include "render/SkipOnError.h"
 #include "render/SurfaceRoutines.h"
 #include "render/WheelRenderContext.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -23,6 +25,84 @@ void UseHouseLinePen(DrawingSurface &surface, const HouseLinesSettings &ring, in
     surface.DrawStyle = angular ? ring.AngularLineStyle : ring.OtherLineStyle;
     surface.DrawWidth = angular ? ring.AngularLineWidth : ring.OtherLineWidth;
     surface.ForeColor = angular ? ring.AngularLineColor : ring.OtherLineColor;
+}
+
+namespace {
+
+constexpr double AngleMatch = 1e-4;      // degrees within which a cusp is the angle itself
+constexpr float AxisArrowLength = 0.04f; // of the wheel radius
+constexpr float AxisArrowWidth = 1.5f;   // degrees either side of the axis at the barbs
+constexpr int AscendantPoint = 22;
+constexpr int MidheavenPoint = 23;
+
+bool IsCuspTheAngle(double cusp, double angle)
+{
+    const double d = std::fabs(std::remainder(cusp - angle, 360.0));
+    return d < AngleMatch;
+}
+
+// The axis of an angle across the ring: a line at the angle and one opposite, in the angular
+// width, and a short filled arrowhead at the angle's end on the outer circle.
+void DrawAxis(const WheelRenderContext &wheel,
+              const HouseLinesSettings &ring,
+              float angle,
+              float asc,
+              float rIn,
+              float rOut,
+              int point)
+{
+    DrawingSurface &surface = wheel.surface;
+    surface.DrawStyle = DrawStyleSolid;
+    surface.DrawWidth = std::max<Int16>(ring.AngularLineWidth, 2);
+    surface.ForeColor = ring.AngularLineColor;
+    const float h = std::floor(surface.DrawWidth / 2.0f);
+    const float arrow = static_cast<float>(wheel.WheelRadius) * AxisArrowLength;
+    const PointXY from = PolarToXY(angle, asc, rIn + h);
+    const PointXY to = PolarToXY(angle, asc, rOut - arrow * 0.8f);
+    surface.Line(from.x, from.y, to.x, to.y);
+    const PointXY oppositeFrom = PolarToXY(angle + 180, asc, rIn + h);
+    const PointXY oppositeTo = PolarToXY(angle + 180, asc, rOut - h);
+    surface.Line(oppositeFrom.x, oppositeFrom.y, oppositeTo.x, oppositeTo.y);
+
+    const std::array<PointXY, 3> corners = {PolarToXY(angle, asc, rOut),
+                                            PolarToXY(angle + AxisArrowWidth, asc, rOut - arrow),
+                                            PolarToXY(angle - AxisArrowWidth, asc, rOut - arrow)};
+    std::array<PointXYLong, 3> device{};
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        device[i] = surface.ToDevice(corners[i].x, corners[i].y);
+    surface.DrawWidth = 1;
+    surface.FillColor = surface.ForeColor;
+    surface.FillStyle = FillStyleSolid;
+    surface.Polygon(device);
+    surface.FillStyle = FillStyleTransparent;
+    if (wheel.layoutMap) {
+        LayoutLine axis;
+        axis.ring = LayoutRing::Axes;
+        axis.chart = wheel.layoutMap->chart();
+        axis.point = point;
+        axis.longitude = angle;
+        wheel.layoutMap->addLine(surface, axis, from, corners[0]);
+    }
+}
+
+} // namespace
+
+void DrawTrueAxes(const WheelRenderContext &wheel,
+                  const HouseLinesSettings &ring,
+                  const ChartRecord &chart,
+                  float asc)
+{
+    if (chart.IsSample || ring.InnerCircle <= 0 || ring.OuterCircle <= 0)
+        return;
+    const bool ascendantHidden = !IsCuspTheAngle(chart.Cusps[0], chart.Ascendant);
+    const bool midheavenHidden = !IsCuspTheAngle(chart.Cusps[9], chart.Midheaven);
+    if (!ascendantHidden && !midheavenHidden)
+        return;
+    const float rIn = wheel.CircleRadiusPixels(ring.InnerCircle);
+    const float rOut = wheel.CircleRadiusPixels(ring.OuterCircle);
+    DrawAxis(wheel, ring, ToSingle(chart.Ascendant), asc, rIn, rOut, AscendantPoint);
+    DrawAxis(wheel, ring, ToSingle(chart.Midheaven), asc, rIn, rOut, MidheavenPoint);
+    wheel.surface.ForeColor = 0;
 }
 
 // Every statement is a step of its own: a failing one is skipped and the next one runs, so a
@@ -96,11 +176,21 @@ void DrawHouseNumbers(const WheelRenderContext &wheel,
     const float r = ToSingle(rIn + (static_cast<double>(rOut) - rIn) * ring.PositionRatio);
     surface.FontBold = isSet(ring.NumbersBold);
     surface.FontSize = wheel.ScaledFontSize(ring.NumbersFontSize);
+    const auto print = [&](int house, double angle, PointXY p) {
+        const std::string text = std::to_string(house);
+        const PointXY topLeft = PrintCentred(surface, text, p);
+        if (wheel.layoutMap)
+            wheel.layoutMap->addUpright(surface,
+                                        LayoutRing::Houses,
+                                        {house, LayoutKind::Number, text, angle, angle},
+                                        topLeft.x,
+                                        topLeft.y);
+    };
     // Houses 7..12 mirror houses 1..6 through the centre.
     for (int g = 1; g <= 6; ++g) {
         const double m = MidAngle(CuspLongitude(chart, g), CuspLongitude(chart, g + 1));
         const PointXY p = PolarToXY(static_cast<float>(m), asc, r);
-        PrintCentred(surface, std::to_string(g), p);
-        PrintCentred(surface, std::to_string(g + 6), {-p.x, -p.y});
+        print(g, m, p);
+        print(g + 6, std::fmod(m + 180, 360.0), {-p.x, -p.y});
     }
 }

@@ -23,6 +23,15 @@ void DrawHouseLines(const WheelRenderContext &wheel,
                     const ChartRecord &chart,
                     float asc);
 
+// Where a real chart's cusps are not its angles (Equal houses: the 10th; Whole Sign: the 1st
+// and the 10th), draws the true axes, Ascendant-Descendant and Midheaven-IC, across the
+// house-lines ring in the angular colour at least two pixels wide, with a short arrowhead at the
+// Ascendant's and the Midheaven's end. Nothing for the sample and for quadrant houses.
+void DrawTrueAxes(const WheelRenderContext &wheel,
+                  const HouseLinesSettings &ring,
+                  const ChartRecord &chart,
+                  float asc);
+
 // Draws one house-numbers ring in the surface's current colour; the first failure ends it.
 void DrawHouseNumbers(const WheelRenderContext &wheel,
                       const HouseNumbersSettings &ring,

@@ -10,9 +10,35 @@
 
 namespace {
 
-constexpr std::array<const char *, 3> RingNames = {"planets", "extra", "zodiac"};
-constexpr std::array<const char *, 6> KindNames = {
-    "glyph", "degrees", "minutes", "sign", "retrograde", "label"};
+constexpr std::array<const char *, 7> RingNames = {
+    "planets", "extra", "zodiac", "cusps", "houses", "aspects", "axes"};
+constexpr std::array<const char *, 7> KindNames = {
+    "glyph", "degrees", "minutes", "sign", "retrograde", "label", "number"};
+
+// What the number of an item on a ring counts.
+const char *NumberName(LayoutRing ring)
+{
+    switch (ring) {
+    case LayoutRing::Zodiac:
+        return "sign";
+    case LayoutRing::Cusps:
+        return "cusp";
+    case LayoutRing::Houses:
+        return "house";
+    default:
+        return "point";
+    }
+}
+
+// A cusp's labels are one degree and one minute each.
+const char *KindName(const LayoutItem &item)
+{
+    if (item.ring == LayoutRing::Cusps && item.kind == LayoutKind::Degrees)
+        return "degree";
+    if (item.ring == LayoutRing::Cusps && item.kind == LayoutKind::Minutes)
+        return "minute";
+    return KindNames[static_cast<std::size_t>(item.kind)];
+}
 
 // The map's texts do not depend on the faces installed: glyph codes of the host faces are always
 // given as their Unicode symbols.
@@ -69,16 +95,42 @@ QByteArray JsonString(const QString &text)
     return result + '"';
 }
 
+QByteArray LineJson(const QLineF &line)
+{
+    return "[" + Pixels(line.x1()) + ", " + Pixels(line.y1()) + ", " + Pixels(line.x2()) + ", " +
+           Pixels(line.y2()) + "]";
+}
+
+QByteArray ChartPointJson(int chart, int point)
+{
+    return "[" + QByteArray::number(chart) + ", " + QByteArray::number(point) + "]";
+}
+
+QByteArray RingJson(LayoutRing ring)
+{
+    return QByteArray("{\"ring\": \"") + RingNames[static_cast<std::size_t>(ring)] + "\"";
+}
+
+QByteArray LineItemJson(const LayoutLine &line)
+{
+    if (line.ring == LayoutRing::Aspects)
+        return RingJson(line.ring) + ", \"from\": " + ChartPointJson(line.chart, line.point) +
+               ", \"to\": " + ChartPointJson(line.toChart, line.toPoint) +
+               ", \"aspect\": " + Degrees(line.aspect) + ", \"line\": " + LineJson(line.line) + "}";
+    return RingJson(line.ring) + ", \"chart\": " + QByteArray::number(line.chart) +
+           ", \"point\": " + QByteArray::number(line.point) +
+           ", \"longitude\": " + Degrees(line.longitude) + ", \"line\": " + LineJson(line.line) +
+           "}";
+}
+
 QByteArray ItemJson(const LayoutItem &item)
 {
-    const bool zodiac = item.ring == LayoutRing::Zodiac;
-    QByteArray line = "{\"ring\": \"";
-    line += RingNames[static_cast<std::size_t>(item.ring)];
-    line += "\", \"chart\": " + QByteArray::number(item.chart);
-    line += zodiac ? ", \"sign\": " : ", \"point\": ";
+    QByteArray line = RingJson(item.ring);
+    line += ", \"chart\": " + QByteArray::number(item.chart);
+    line += QByteArray(", \"") + NumberName(item.ring) + "\": ";
     line += QByteArray::number(item.number);
     line += ", \"kind\": \"";
-    line += KindNames[static_cast<std::size_t>(item.kind)];
+    line += KindName(item);
     line += "\", \"text\": " + JsonString(item.text);
     line += ", \"longitude\": " + Degrees(item.longitude);
     line += ", \"angle\": " + Degrees(item.angle);
@@ -158,6 +210,14 @@ void LayoutMap::addTurned(DrawingSurface &surface,
                        box});
 }
 
+void LayoutMap::addLine(const DrawingSurface &surface, LayoutLine line, PointXY from, PointXY to)
+{
+    const PointXYLong a = surface.ToDevice(from.x, from.y);
+    const PointXYLong b = surface.ToDevice(to.x, to.y);
+    line.line = QLineF(a.x, a.y, b.x, b.y);
+    m_lines.push_back(line);
+}
+
 QByteArray LayoutMapJson(const LayoutMap &map, QSize pictureSize)
 {
     QByteArray json = "{\"size\": [" + QByteArray::number(pictureSize.width()) + ", " +
@@ -166,6 +226,11 @@ QByteArray LayoutMapJson(const LayoutMap &map, QSize pictureSize)
     for (const LayoutItem &item : map.items()) {
         json += first ? "\n  " : ",\n  ";
         json += ItemJson(item);
+        first = false;
+    }
+    for (const LayoutLine &line : map.lines()) {
+        json += first ? "\n  " : ",\n  ";
+        json += LineItemJson(line);
         first = false;
     }
     json += first ? "]}\n" : "\n]}\n";

@@ -41,6 +41,12 @@ constexpr std::string_view SignGlyphChar(int sign)
     return {&SignTablesDetail::GlyphCodes[SignTablesDetail::checkedSign(sign)], 1};
 }
 
+// The sign opposite a sign: Libra for Aries, Aries for Libra.
+constexpr int OppositeSign(int sign)
+{
+    return (sign + 5) % 12 + 1;
+}
+
 // The character code of the sign's glyph (220, 221, 130 … 139).
 constexpr int SignGlyphCode(int sign)
 {

@@ -5,11 +5,14 @@
 
 #include <cmath>
 
-void PrintCentred(DrawingSurface &surface, std::string_view text, PointXY point)
+PointXY PrintCentred(DrawingSurface &surface, std::string_view text, PointXY point)
 {
-    surface.CurrentX = point.x - surface.TextWidth(text) / 2;
-    surface.CurrentY = point.y - surface.TextHeight(text) / 2;
+    const PointXY topLeft{point.x - surface.TextWidth(text) / 2,
+                          point.y - surface.TextHeight(text) / 2};
+    surface.CurrentX = topLeft.x;
+    surface.CurrentY = topLeft.y;
     surface.Print(text);
+    return topLeft;
 }
 
 void DrawArc(DrawingSurface &surface, float cx, float cy, float r, float a1, float a2)

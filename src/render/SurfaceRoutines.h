@@ -10,8 +10,9 @@
 
 class DrawingSurface;
 
-// Prints the text in the current font with its centre on the surface point.
-void PrintCentred(DrawingSurface &surface, std::string_view text, PointXY point);
+// Prints the text in the current font with its centre on the surface point; returns the text's
+// top-left corner.
+PointXY PrintCentred(DrawingSurface &surface, std::string_view text, PointXY point);
 
 // The arc of radius r around the device point (cx, cy) from angle a1 to angle a2 (radians, in
 // the wheel convention: 0 towards the left, increasing counter-clockwise), with the current pen.

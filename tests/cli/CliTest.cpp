@@ -4,6 +4,7 @@
 #include "design/DesignFile.h"
 #include "design/WheelDesign.h"
 #include "files/LoadDesign.h"
+#include "structure/DesignTemplates.h"
 
 #include "support/DesignBytes.h"
 #include "support/QStringPrinter.h"
@@ -156,6 +157,54 @@ TEST_F(CliTest, NewWritesTheDefaultDesign)
     const CliRun failed = RunTool({QStringLiteral("new"), unwritable});
     EXPECT_EQ(failed.exitCode, 1);
     expectOneErrorLine(failed, unwritable, QStringLiteral("cannot be written"));
+}
+
+TEST_F(CliTest, NewWritesATemplateByItsName)
+{
+    const struct
+    {
+        const char *name;
+        DesignTemplate kind;
+    } cases[] = {{"natal", DesignTemplate::Natal},
+                 {"bi-wheel", DesignTemplate::BiWheel},
+                 {"tri-wheel", DesignTemplate::TriWheel}};
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.name);
+        ScriptedDialogs quiet;
+        WheelDesign expected;
+        MakeTemplateDesign(expected, entry.kind, quiet);
+        const QString out = path(QStringLiteral("%1.wh1").arg(QLatin1StringView(entry.name)));
+        const CliRun result = RunTool({QStringLiteral("new"),
+                                       QStringLiteral("--template"),
+                                       QString::fromLatin1(entry.name),
+                                       out});
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
+        EXPECT_EQ(readFile(out), EncodeDesignBytes(expected));
+        EXPECT_NE(readFile(out), defaultBytes());
+    }
+    const CliRun joined =
+        RunTool({QStringLiteral("new"), QStringLiteral("--template=natal"), path("joined.wh1")});
+    EXPECT_EQ(joined.exitCode, 0);
+
+    const QStringList refused[] = {
+        {QStringLiteral("new"),
+         QStringLiteral("--template"),
+         QStringLiteral("dial"),
+         path("x.wh1")},
+        {QStringLiteral("new"), path("x.wh1"), QStringLiteral("--template")},
+        {QStringLiteral("new"),
+         QStringLiteral("--template=natal"),
+         QStringLiteral("--template=natal"),
+         path("x.wh1")},
+    };
+    for (const QStringList &args : refused) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        const CliRun result = RunTool(args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << result.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path("x.wh1")));
 }
 
 TEST_F(CliTest, DumpShowsTheOpenedDesignAndRawShowsItAsRead)

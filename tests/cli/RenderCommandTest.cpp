@@ -87,8 +87,8 @@ TEST_F(RenderCommandTest, OpensTheDesignAsTheEditorDoesAndDrawsItAtTheGivenSize)
     }
 }
 
-// The map lists every text of the new design's zodiac ring and planets ring, with the picture's
-// size, and the picture is the one drawn without a map.
+// The map lists every text of the new design's zodiac ring and planets ring and the sample's five
+// aspect lines, with the picture's size, and the picture is the one drawn without a map.
 TEST_F(RenderCommandTest, TheLayoutMapListsTheDrawnTexts)
 {
     ASSERT_EQ(
@@ -103,8 +103,14 @@ TEST_F(RenderCommandTest, TheLayoutMapListsTheDrawnTexts)
     const QJsonArray items = map["items"].toArray();
     int zodiacSigns = 0;
     int planetGlyphs = 0;
+    int aspectLines = 0;
     for (const QJsonValue &value : items) {
         const QJsonObject item = value.toObject();
+        if (item["ring"] == "aspects") { // the sample's aspect lines, after the texts
+            EXPECT_EQ(item["line"].toArray().size(), 4);
+            ++aspectLines;
+            continue;
+        }
         const QJsonArray box = item["box"].toArray();
         ASSERT_EQ(box.size(), 4);
         EXPECT_GT(box[2].toDouble(), 0);
@@ -125,6 +131,7 @@ TEST_F(RenderCommandTest, TheLayoutMapListsTheDrawnTexts)
     }
     EXPECT_EQ(zodiacSigns, 12);
     EXPECT_EQ(planetGlyphs, 12);
+    EXPECT_EQ(aspectLines, 5);
 
     WheelDesign design;
     MakeDefaultDesign(design);

@@ -144,6 +144,9 @@ TEST_F(ChartDrawing, UnequalHousesAreDrawnAtEachCusp)
 TEST_F(ChartDrawing, AspectLinesJoinTheFromAndToChartsWhenBothAreReal)
 {
     design.NumCharts = 2;
+    design.Planets(2) = design.Planets(1); // chart 2's points are drawn, and so may be joined
+    design.Planets(2).InnerCircle = 3;
+    design.Planets(2).OuterCircle = 2;
     design.AspectLines.FromCircle = 3;
     design.AspectLines.ToCircle = 2;
     design.AspectLines.FromTickRatio = 0;

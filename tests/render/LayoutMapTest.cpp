@@ -115,6 +115,45 @@ TEST(LayoutMapJson, WritesTheItemsInTheirOwnForm)
               QByteArray("{\"size\": [421, 421], \"items\": []}\n"));
 }
 
+TEST(LayoutMapJson, WritesCuspsHousesAndThenTheLines)
+{
+    LayoutMap map;
+    map.add({LayoutRing::Cusps, 1, 7, LayoutKind::Degrees, "07\u00b0", 187.52, 182.52, {}});
+    map.add({LayoutRing::Cusps, 2, 1, LayoutKind::Minutes, "31'", 7.52, 12.52, {}});
+    map.add({LayoutRing::Houses, 1, 12, LayoutKind::Number, "12", 80, 80, QRectF(1, 2, 3, 4)});
+    LayoutLine aspect;
+    aspect.chart = 1;
+    aspect.point = 3;
+    aspect.toChart = 2;
+    aspect.toPoint = 11;
+    aspect.aspect = 90;
+    aspect.line = QLineF(10, 20.5, 30, 40);
+    LayoutLine axis;
+    axis.ring = LayoutRing::Axes;
+    axis.point = 23;
+    axis.longitude = 333.7479;
+    axis.line = QLineF(1, 2, 3, 4);
+    DrawingSurface surface(10, 10);
+    map.addLine(surface, aspect, {10, 20}, {30, 40});
+    map.addLine(surface, axis, {1, 2}, {3, 4});
+    EXPECT_EQ(LayoutMapJson(map, QSize(10, 10)),
+              QByteArray("{\"size\": [10, 10], \"items\": [\n"
+                         "  {\"ring\": \"cusps\", \"chart\": 1, \"cusp\": 7, \"kind\": "
+                         "\"degree\", \"text\": \"07\u00b0\", \"longitude\": 187.52, \"angle\": "
+                         "182.52, \"box\": [0, 0, 0, 0]},\n"
+                         "  {\"ring\": \"cusps\", \"chart\": 2, \"cusp\": 1, \"kind\": "
+                         "\"minute\", \"text\": \"31'\", \"longitude\": 7.52, \"angle\": "
+                         "12.52, \"box\": [0, 0, 0, 0]},\n"
+                         "  {\"ring\": \"houses\", \"chart\": 1, \"house\": 12, \"kind\": "
+                         "\"number\", \"text\": \"12\", \"longitude\": 80, \"angle\": 80, "
+                         "\"box\": [1, 2, 3, 4]},\n"
+                         "  {\"ring\": \"aspects\", \"from\": [1, 3], \"to\": [2, 11], "
+                         "\"aspect\": 90, \"line\": [10, 20, 30, 40]},\n"
+                         "  {\"ring\": \"axes\", \"chart\": 1, \"point\": 23, \"longitude\": "
+                         "333.7479, \"line\": [1, 2, 3, 4]}\n"
+                         "]}\n"));
+}
+
 TEST(LayoutMapJson, AFileIsWrittenWholeOrNotAtAll)
 {
     QTemporaryDir directory;

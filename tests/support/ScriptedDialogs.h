@@ -60,6 +60,9 @@ public:
         m_chartData.push_back(std::move(charts));
     }
 
+    // Queues the next Aspects answer; nothing means Cancel.
+    void answerAspects(std::optional<AspectChoices> choices) { m_aspects.push_back(choices); }
+
     int messageBox(const QString &text, int flags, const QString &title) override;
     std::optional<PictureSize> choosePictureSize(PictureSize proposed) override;
     void beep() override { ++beeps; }
@@ -69,6 +72,15 @@ public:
     std::optional<QString> chooseSaveFile(const FileDialogSettings &settings) override;
     std::optional<QString> editDescription(const QString &text) override;
     std::optional<ChartFileSpec> editChartData(const ChartFileSpec &charts) override;
+    std::optional<AspectChoices> editAspects(const AspectChoices &choices) override
+    {
+        aspectDialogs.push_back(choices);
+        if (m_aspects.empty())
+            return std::nullopt;
+        std::optional<AspectChoices> answer = m_aspects.front();
+        m_aspects.pop_front();
+        return answer;
+    }
     void showHelp(const QString &helpFile, quint32 context) override;
     void showGuide(const QString &title, const QString &markdown) override
     {
@@ -83,6 +95,7 @@ public:
     std::vector<QSize> pictureSizeDialogs;                     // the size each one proposed
     std::vector<double> pictureScales;                         // and the scale
     std::vector<ChartFileSpec> chartDataDialogs; // the charts each one started with
+    std::vector<AspectChoices> aspectDialogs;                  // the choices each one started with
     std::vector<ShownHelp> helpShown;
     std::vector<ShownGuide> guidesShown;
     int beeps = 0;
@@ -95,4 +108,5 @@ private:
     std::deque<std::optional<QString>> m_descriptions;
     std::deque<std::optional<PictureSize>> m_sizes;
     std::deque<std::optional<ChartFileSpec>> m_chartData;
+    std::deque<std::optional<AspectChoices>> m_aspects;
 };

@@ -1,0 +1,145 @@
+#include "app/AspectsDialog.h"
+
+#include "design/UserDialogs.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr std::size_t PtolemaicCount = 5; // the table's first five
+constexpr double OrbStep = 0.5;
+constexpr int SwatchSize = 14;
+
+struct GroupBox
+{
+    const char *caption;
+    const char *name;
+    bool AspectPointGroups::*member;
+};
+
+constexpr std::array<GroupBox, 4> PointGroupBoxes = {{
+    {"&Planets", "chkPlanets", &AspectPointGroups::Planets},
+    {"A&ngles (Ascendant, Midheaven, Vertex, East Point)", "chkAngles", &AspectPointGroups::Angles},
+    {"N&odes", "chkNodes", &AspectPointGroups::Nodes},
+    {"A&steroids", "chkAsteroids", &AspectPointGroups::Asteroids},
+}};
+
+// "semi-square" as "Semi-square (45°)".
+QString Caption(const AspectKind &kind)
+{
+    QString name = QString::fromLatin1(kind.Name.data(), static_cast<qsizetype>(kind.Name.size()));
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return QStringLiteral("%1 (%2\u00b0)").arg(name).arg(kind.Angle);
+}
+
+QColor ToQColor(std::uint32_t bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF),
+                  static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+QString AngleName(const AspectKind &kind)
+{
+    return QString::number(kind.Angle);
+}
+
+} // namespace
+
+AspectsDialog::AspectsDialog(const AspectChoices &choices, UserDialogs &dialogs, QWidget *parent)
+    : QDialog(parent)
+    , m_dialogs(dialogs)
+    , m_choices(choices)
+{
+    setWindowTitle(QStringLiteral("Aspects"));
+    auto *layout = new QVBoxLayout(this);
+    auto *aspects = new QHBoxLayout;
+    aspects->addWidget(aspectGroup(QStringLiteral("Ptolemaic aspects"), 0, PtolemaicCount));
+    aspects->addWidget(
+        aspectGroup(QStringLiteral("Minor aspects"), PtolemaicCount, DefaultAspectKinds.size()));
+    layout->addLayout(aspects);
+
+    auto *points = new QGroupBox(QStringLiteral("Points taking part"), this);
+    auto *pointsLayout = new QVBoxLayout(points);
+    for (std::size_t g = 0; g < PointGroupBoxes.size(); ++g) {
+        auto *box = new QCheckBox(QString::fromUtf8(PointGroupBoxes[g].caption), points);
+        box->setObjectName(QString::fromLatin1(PointGroupBoxes[g].name));
+        box->setChecked(m_choices.Groups.*PointGroupBoxes[g].member);
+        pointsLayout->addWidget(box);
+        m_groups[g] = box;
+    }
+    layout->addWidget(points);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+QGroupBox *AspectsDialog::aspectGroup(const QString &title, std::size_t first, std::size_t last)
+{
+    auto *group = new QGroupBox(title, this);
+    auto *grid = new QGridLayout(group);
+    for (std::size_t k = first; k < last; ++k) {
+        const AspectKind &kind = m_choices.Aspects[k];
+        AspectRow &row = m_rows[k];
+        row.shown = new QCheckBox(Caption(kind), group);
+        row.shown->setObjectName(QStringLiteral("chkAspect") + AngleName(kind));
+        row.shown->setChecked(kind.Show);
+        row.orb = new QDoubleSpinBox(group);
+        row.orb->setObjectName(QStringLiteral("spnOrb") + AngleName(kind));
+        row.orb->setRange(0, MaxAspectOrb);
+        row.orb->setSingleStep(OrbStep);
+        row.orb->setDecimals(2);
+        row.orb->setSuffix(QStringLiteral("\u00b0"));
+        row.orb->setValue(kind.Orb);
+        row.orb->setAccessibleName(QStringLiteral("Orb of the ") + Caption(kind));
+        row.colour = new QPushButton(group);
+        row.colour->setObjectName(QStringLiteral("btnColour") + AngleName(kind));
+        row.colour->setAccessibleName(QStringLiteral("Colour of the ") + Caption(kind));
+        row.colour->setIconSize(QSize(SwatchSize, SwatchSize));
+        connect(row.colour, &QPushButton::clicked, this, [this, k] { chooseColour(k); });
+        showColour(k);
+        const int line = static_cast<int>(k - first);
+        grid->addWidget(row.shown, line, 0);
+        grid->addWidget(row.orb, line, 1);
+        grid->addWidget(row.colour, line, 2);
+    }
+    return group;
+}
+
+void AspectsDialog::chooseColour(std::size_t k)
+{
+    AspectKind &kind = m_choices.Aspects[k];
+    if (const std::optional<Colour> colour =
+            m_dialogs.chooseColor(kind.Colour, QStringLiteral("Colour of the ") + Caption(kind)))
+        kind.Colour = *colour;
+    showColour(k);
+}
+
+void AspectsDialog::showColour(std::size_t k)
+{
+    QPixmap swatch(SwatchSize, SwatchSize);
+    swatch.fill(ToQColor(m_choices.Aspects[k].Colour));
+    m_rows[k].colour->setIcon(QIcon(swatch));
+}
+
+AspectChoices AspectsDialog::choices() const
+{
+    AspectChoices result = m_choices;
+    for (std::size_t k = 0; k < m_rows.size(); ++k) {
+        result.Aspects[k].Show = m_rows[k].shown->isChecked();
+        result.Aspects[k].Orb = m_rows[k].orb->value();
+    }
+    for (std::size_t g = 0; g < PointGroupBoxes.size(); ++g)
+        result.Groups.*PointGroupBoxes[g].member = m_groups[g]->isChecked();
+    return result;
+}

@@ -1,0 +1,44 @@
+// Chart -> "Aspects...": which aspects real charts draw, each with a check box, its orb and its
+// colour (the Ptolemaic aspects and the minor ones in groups of their own), and which kinds of
+// point take part. The colour of an aspect is chosen in the colour dialog of the user's dialogs.
+#pragma once
+
+#include "chart/AspectChoices.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QPushButton;
+class UserDialogs;
+
+class AspectsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    AspectsDialog(const AspectChoices &choices, UserDialogs &dialogs, QWidget *parent = nullptr);
+
+    // The choices as the dialog shows them.
+    AspectChoices choices() const;
+
+private:
+    struct AspectRow
+    {
+        QCheckBox *shown = nullptr;
+        QDoubleSpinBox *orb = nullptr;
+        QPushButton *colour = nullptr;
+    };
+
+    QGroupBox *aspectGroup(const QString &title, std::size_t first, std::size_t last);
+    void chooseColour(std::size_t k);
+    void showColour(std::size_t k);
+
+    UserDialogs &m_dialogs;
+    AspectChoices m_choices;
+    std::array<AspectRow, DefaultAspectKinds.size()> m_rows;
+    std::array<QCheckBox *, 4> m_groups{};
+};
