@@ -54,9 +54,6 @@ public:
     // opened with aspects of its own brings them.
     const AspectChoices &Aspects() const { return m_aspects; }
     QString SetAspects(const AspectChoices &aspects);
-    // The aspects drawn between the charts' points, carried with the charts in use.
-    const AspectChoices &Aspects() const { return m_aspects; }
-    QString SetAspects(const AspectChoices &aspects);
 
     // The choice in the settings, and back; a remembered choice that no longer reads (a file
     // gone) leaves the sample and returns the reason.
