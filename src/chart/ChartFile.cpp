@@ -299,7 +299,7 @@ LoadedChart BirthChart(const QJsonObject &object,
                               : QStringLiteral("Chart %1").arg(chartNumber);
     for (const QString &note : computed.Notes)
         notes << label + QStringLiteral(": ") + note;
-    return {computed.Chart, computed.Universal, computed.HousesUsed};
+    return {computed.Chart, computed.Universal, computed.HousesUsed, birth};
 }
 
 ChartPoint ReadyPoint(const QJsonValue &value, const Place &place, const QString &field)

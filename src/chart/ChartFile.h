@@ -17,6 +17,7 @@
 #pragma once
 
 #include "chart/OrbTable.h"
+#include "chart/BirthData.h"
 #include "chart/ChartOptions.h"
 #include "chart/ChartRecord.h"
 
@@ -33,6 +34,7 @@ struct LoadedChart
     ChartRecord Chart;
     QDateTime Universal;               // invalid for ready positions
     std::optional<HouseSystem> Houses; // the system used; none for ready positions
+    std::optional<BirthData> Birth;    // what it was computed from; none for ready positions
 };
 
 struct ChartFileContents

@@ -49,17 +49,8 @@ int CountInTable(int count, int capacity)
     return std::min(count, capacity);
 }
 
-// The charts the aspect lines join and the aspects between them.
-struct AspectsDrawn
-{
-    const ChartRecord &from;
-    const ChartRecord &to;
-    const std::vector<ChartAspect> &aspects;
-};
+} // namespace
 
-// The From chart's own aspects, or those found between the From and To charts when both are
-// real charts of the design. A chart number outside the design's charts means chart 1 for From
-// and the From chart itself for To.
 AspectsDrawn AspectsDrawnFor(const WheelDesign &design, const WheelCharts &charts)
 {
     const int chartCount = CountInTable(design.NumCharts, MaxChartsDrawn);
@@ -72,8 +63,6 @@ AspectsDrawn AspectsDrawnFor(const WheelDesign &design, const WheelCharts &chart
         return {fromChart, toChart, charts.AspectsBetween(from, to)};
     return {fromChart, fromChart, fromChart.Aspects};
 }
-
-} // namespace
 
 WheelLayout DrawWheel(const WheelDesign &design,
                       DrawingSurface &surface,
@@ -190,6 +179,13 @@ void DrawCircles(const WheelRenderContext &wheel)
         surface.FillColor = design.BackgroundColor;
         surface.FillStyle = FillStyleSolid;
         const PointXYLong corner = surface.ToDevice(surface.ScaleLeft + 1, surface.ScaleTop + 1);
+        // On paper the flood is the picture outside the outermost circle drawn.
+        float outermost = 0;
+        for (int n = 1; n <= circles; ++n) {
+            if (isSet(design.CircleVisible(n)))
+                outermost = std::max(outermost, wheel.CircleRadiusPixels(n));
+        }
+        surface.StateFloodRegion(FillRegion::OutsideCircle({0, 0}, outermost));
         surface.ExtFloodFill(corner.x, corner.y, surface.BackColor, FloodFillSurface);
         surface.FillStyle = FillStyleTransparent;
     }
