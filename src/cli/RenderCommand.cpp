@@ -212,26 +212,6 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
             err,
             "render",
             QStringLiteral("--chart %1 names the picture or the map").arg(split.chart.value));
-    const std::optional<PictureFormat> format = PictureFormatOfName(target);
-    if (!format)
-        return ReportUsageError(
-            err, "render", QStringLiteral("%1 does not end in .png, .svg or .pdf").arg(target));
-    PictureRequest request;
-    request.format = *format;
-    request.page.header = arguments.options.contains(HeaderOption);
-    request.page.legend = arguments.options.contains(LegendOption);
-    request.page.grid = arguments.options.contains(GridOption);
-    if (request.format == PictureFormat::Pdf)
-        request.page.paper = PaperSize::A4;
-    if (split.page.given) {
-        const std::optional<PaperSize> paper = ParsePaper(split.page.value);
-        if (!paper)
-            return ReportUsageError(
-                err, "render", QStringLiteral("page %1 is not A4 or Letter").arg(split.page.value));
-        if (request.format != PictureFormat::Pdf)
-            return ReportUsageError(err, "render", QStringLiteral("--page is for PDF only"));
-        request.page.paper = *paper;
-    }
     double scale = 1.0;
     if (split.scale.given) {
         const std::optional<double> parsed = ParseScale(split.scale.value);
@@ -258,6 +238,26 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
             problem = FolderProblem(path);
         if (!problem.isEmpty())
             return ReportFailure(err, QStringLiteral("cannot write %1: %2").arg(path, problem));
+    }
+    const std::optional<PictureFormat> format = PictureFormatOfName(target);
+    if (!format)
+        return ReportUsageError(
+            err, "render", QStringLiteral("%1 does not end in .png, .svg or .pdf").arg(target));
+    PictureRequest request;
+    request.format = *format;
+    request.page.header = arguments.options.contains(HeaderOption);
+    request.page.legend = arguments.options.contains(LegendOption);
+    request.page.grid = arguments.options.contains(GridOption);
+    if (request.format == PictureFormat::Pdf)
+        request.page.paper = PaperSize::A4;
+    if (split.page.given) {
+        const std::optional<PaperSize> paper = ParsePaper(split.page.value);
+        if (!paper)
+            return ReportUsageError(
+                err, "render", QStringLiteral("page %1 is not A4 or Letter").arg(split.page.value));
+        if (request.format != PictureFormat::Pdf)
+            return ReportUsageError(err, "render", QStringLiteral("--page is for PDF only"));
+        request.page.paper = *paper;
     }
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return ReportFailure(err, QStringLiteral("render needs the graphical application"));
