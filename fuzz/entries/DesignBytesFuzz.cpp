@@ -11,9 +11,12 @@
 #include "render/DrawWheel.h"
 #include "render/DrawingSurface.h"
 #include "render/LayoutMap.h"
+#include "render/VectorDrawing.h"
 #include "render/WheelCharts.h"
 
 #include <QHashFunctions>
+#include <QImage>
+#include <QPainter>
 
 #include <array>
 
@@ -92,11 +95,18 @@ void DrawOnPreview(WheelDesign &design, int width, int height)
     }
     ResetDrawingState(surface);
     LayoutMap map;
+    // The second drawing also goes to the vector back end, painted as PDF and SVG paint it.
+    VectorDrawing vector;
+    surface.SetVectorDrawing(&vector);
     try {
         DrawWheel(design, surface, colors, CrowdedCharts(), nullptr, &map);
     } catch (const RunTimeError &) {
     }
+    surface.SetVectorDrawing(nullptr);
     LayoutMapJson(map, QSize(width, height));
+    QImage page(64, 64, QImage::Format_RGB32);
+    QPainter painter(&page);
+    vector.Paint(painter, QRectF(page.rect()), {true, true});
 }
 
 // The round trip depends on the stored record alone, and many inputs open to a record already

@@ -18,8 +18,15 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -97,8 +104,22 @@ QStringList NameFilters(const QList<FileDialogFilter> &filters)
     return names;
 }
 
+std::optional<ChosenFile> RunFileDialogOfType(QWidget *parent,
+                                              const FileDialogSettings &settings,
+                                              QFileDialog::AcceptMode mode);
+
 std::optional<QString>
 RunFileDialog(QWidget *parent, const FileDialogSettings &settings, QFileDialog::AcceptMode mode)
+{
+    const std::optional<ChosenFile> chosen = RunFileDialogOfType(parent, settings, mode);
+    if (!chosen)
+        return std::nullopt;
+    return chosen->path;
+}
+
+std::optional<ChosenFile> RunFileDialogOfType(QWidget *parent,
+                                              const FileDialogSettings &settings,
+                                              QFileDialog::AcceptMode mode)
 {
     // A proposed path starts the dialog in its own folder when that exists; the name field
     // only ever holds a file's name.
@@ -119,12 +140,44 @@ RunFileDialog(QWidget *parent, const FileDialogSettings &settings, QFileDialog::
     if (!filters.isEmpty())
         dialog.selectNameFilter(filters.first());
     dialog.setDefaultSuffix(settings.defaultSuffix);
+    // With several types to save as, a bare name gets the extension of the type chosen.
+    if (mode == QFileDialog::AcceptSave && filters.size() > 1) {
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &chosen) {
+                const qsizetype index = filters.indexOf(chosen);
+                if (index < 0 || settings.filters.at(index).patterns.isEmpty())
+                    return;
+                dialog.setDefaultSuffix(
+                    QFileInfo(settings.filters.at(index).patterns.first()).suffix());
+            });
+    }
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmOverwrite);
     if (!name.isEmpty())
         dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    return ChosenFile{
+        dialog.selectedFiles().first(),
+        static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
+}
+
+// A printer set up as the settings ask, printing the whole paper.
+void SetUpPrinter(QPrinter &printer, const PrintSettings &settings)
+{
+    printer.setDocName(settings.title);
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(settings.letter ? QPageSize::Letter : QPageSize::A4));
+    printer.setPageOrientation(settings.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void PaintOnPrinter(QPrinter &printer, const PagePainter &paint)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    paint(painter, paper.size(), printer.resolution() / 72.0);
+    painter.end();
 }
 
 } // namespace
@@ -187,12 +240,39 @@ std::optional<QString> QtUserDialogs::chooseSaveFile(const FileDialogSettings &s
     return RunFileDialog(m_parent, settings, QFileDialog::AcceptSave);
 }
 
+std::optional<ChosenFile> QtUserDialogs::chooseSaveFileOfType(const FileDialogSettings &settings)
+{
+    return RunFileDialogOfType(m_parent, settings, QFileDialog::AcceptSave);
+}
+
+bool QtUserDialogs::print(const PrintSettings &settings, const PagePainter &paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, settings);
+    QPrintDialog dialog(&printer, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    PaintOnPrinter(printer, paint);
+    return true;
+}
+
+void QtUserDialogs::printPreview(const PrintSettings &settings, const PagePainter &paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, settings);
+    QPrintPreviewDialog dialog(&printer, m_parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&paint](QPrinter *shown) {
+        PaintOnPrinter(*shown, paint);
+    });
+    dialog.exec();
+}
+
 std::optional<PictureSize> QtUserDialogs::choosePictureSize(PictureSize proposed)
 {
-    PictureSizeDialog dialog(proposed.size, proposed.scale, m_parent);
+    PictureSizeDialog dialog(proposed, m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return PictureSize{dialog.size(), dialog.scale()};
+    return dialog.choice();
 }
 
 std::optional<QString> QtUserDialogs::editDescription(const QString &text)

@@ -26,6 +26,9 @@ public:
     std::optional<Colour> chooseColor(Colour initial, const QString &title) override;
     std::optional<QString> chooseOpenFile(const FileDialogSettings &settings) override;
     std::optional<QString> chooseSaveFile(const FileDialogSettings &settings) override;
+    std::optional<ChosenFile> chooseSaveFileOfType(const FileDialogSettings &settings) override;
+    bool print(const PrintSettings &settings, const PagePainter &paint) override;
+    void printPreview(const PrintSettings &settings, const PagePainter &paint) override;
     std::optional<PictureSize> choosePictureSize(PictureSize proposed) override;
     std::optional<QString> editDescription(const QString &text) override;
     std::optional<ChartFileSpec> editChartData(const ChartFileSpec &charts) override;

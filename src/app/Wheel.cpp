@@ -56,7 +56,10 @@ constexpr MenuItemEntry MenuItems[] = {
     {"&File", "mnuFileOpen", "&Open...", Key::Open, [](Wheel &w) { w.Files().FileOpen(); }},
     {"&File", "mnuFileSave", "&Save", Key::Save, [](Wheel &w) { w.Files().FileSave(); }},
     {"&File", "mnuFileSaveAs", "Save &As...", Key::SaveAs, [](Wheel &w) { w.Files().FileSaveAs(); }},
-    {"&File", "mnuFileExportPicture", "Export &Picture...", Key::UnknownKey, [](Wheel &w) { w.ExportPicture(); }},
+    {"&File", "mnuFileExport", "&Export...", Key::UnknownKey, [](Wheel &w) { w.Export(); }},
+    {"&File", nullptr, nullptr, Key::UnknownKey, nullptr},
+    {"&File", "mnuFilePrint", "&Print...", Key::Print, [](Wheel &w) { w.Print(); }},
+    {"&File", "mnuFilePrintPreview", "Print Pre&view...", Key::UnknownKey, [](Wheel &w) { w.PrintPreview(); }},
     {"&File", nullptr, nullptr, Key::UnknownKey, nullptr},
     {"&File", "mnuExit", "E&xit", Key::Quit, [](Wheel &w) { w.close(); }},
     {"&Edit", "mnuEditDesc", "&Wheel Description...", Key::UnknownKey, nullptr},
@@ -121,6 +124,7 @@ Wheel::Wheel(UserDialogs &dialogs, HostEnvironment &environment, QWidget *parent
     , m_structure(m_document.CurrentDesign, dialogs, *this)
     , m_files(m_document, dialogs, *this, WheelsFolder(environment))
     , m_history(m_document, [this] { ShowRestoredDesign(); })
+    , m_exporter(std::make_unique<PictureExporter>(dialogs, m_files.Folders()))
 {
     setWindowTitle(QStringLiteral("Gyrelle"));
     setAcceptDrops(true);
@@ -494,51 +498,40 @@ void Wheel::ShowRestoredDesign()
     Editor().ShowObjectAgain(code);
 }
 
-void Wheel::ExportPicture()
+ExportSubject Wheel::Subject() const
 {
-    const PictureSize proposed{m_lastPictureSize.isValid() ? m_lastPictureSize
-                                                           : m_preview->contentsRect().size(),
-                               m_preview->devicePixelRatioF()};
-    const std::optional<PictureSize> size = m_dialogs.choosePictureSize(proposed);
-    if (!size)
-        return;
-    m_lastPictureSize = size->size;
-    const QFileInfo design(m_document.CurrentFileName);
-    FileDialogSettings settings;
-    settings.title = QStringLiteral("Export Picture");
-    settings.filters = {{QStringLiteral("PNG Pictures"), {QStringLiteral("*.png")}}};
-    settings.folder = m_files.Folders().StartFolder(m_document.CurrentFileName);
-    settings.fileName = m_document.CurrentFileName.isEmpty()
-                            ? QString()
-                            : design.completeBaseName() + QStringLiteral(".png");
-    settings.defaultSuffix = QStringLiteral("png");
-    settings.confirmOverwrite = true;
-    const std::optional<QString> path = m_dialogs.chooseSaveFile(settings);
-    if (!path || path->isEmpty())
-        return;
-    m_files.Folders().Remember(*path);
-    QString error;
-    try {
-        error = WritePngFile(DrawDesignPicture(m_document.CurrentDesign,
-                                               size->size,
-                                               m_environment.colors,
-                                               m_chartMenu->Charts(),
-                                               nullptr,
-                                               size->scale),
-                             *path);
-    } catch (const RunTimeError &drawing) {
-        error = QStringLiteral("cannot draw the design at this size: %1")
-                    .arg(QString::fromUtf8(drawing.what()));
-    }
-    if (error.isEmpty())
+    return {m_document.CurrentDesign,
+            m_document.CurrentFileName,
+            m_chartMenu->Selection(),
+            m_environment.colors};
+}
+
+QSize Wheel::PictureSizeProposed() const
+{
+    return m_lastPictureSize.isValid() ? m_lastPictureSize : m_preview->contentsRect().size();
+}
+
+void Wheel::Export()
+{
+    PictureSize proposed;
+    proposed.size = PictureSizeProposed();
+    proposed.scale = m_preview->devicePixelRatioF();
+    const std::optional<QString> path = m_exporter->Export(Subject(), proposed);
+    m_lastPictureSize =
+        m_exporter->Page().size.isValid() ? m_exporter->Page().size : m_lastPictureSize;
+    if (path)
         m_note->ShowBelow(*menuBar(),
                           QStringLiteral("Picture written to ") + QDir::toNativeSeparators(*path));
-    else
-        ShowMessage(m_dialogs,
-                    QStringLiteral("Error whilst attempting to export the picture ") + *path +
-                        QStringLiteral("\r\n\r\n") + error,
-                    MessageFlags::Ok | MessageFlags::IconError,
-                    QStringLiteral("Export Error"));
+}
+
+void Wheel::Print()
+{
+    m_exporter->Print(Subject(), PictureSizeProposed());
+}
+
+void Wheel::PrintPreview()
+{
+    m_exporter->PrintPreview(Subject(), PictureSizeProposed());
 }
 
 void Wheel::ShowAbout()

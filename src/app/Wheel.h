@@ -4,6 +4,7 @@
 // what they ask it to show. Every resize lays the window out again and redraws the preview.
 #pragma once
 
+#include "app/PictureExporter.h"
 #include "design/DesignDocument.h"
 #include "editor/DesignHistory.h"
 #include "files/FileWorkflow.h"
@@ -16,6 +17,7 @@
 #include <QRect>
 
 #include <functional>
+#include <memory>
 
 class HostNotice;
 class ChartMenu;
@@ -70,10 +72,13 @@ public:
     // The charts chosen in the last run, from the user's settings.
     void RestoreCharts();
 
-    // File -> "Export Picture...": the design drawn as the preview draws it, at a size the user
-    // chooses (the last size exported is proposed again), as a PNG file; a note tells where it
-    // was written.
-    void ExportPicture();
+    // File -> "Export...": the design drawn as the preview draws it, at a size the user chooses
+    // (the last size exported is proposed again), as a PNG, SVG or PDF file with the page the
+    // user chooses around it; a note tells where it was written.
+    void Export();
+    // File -> "Print..." and "Print Preview...": the wheel on the remembered page.
+    void Print();
+    void PrintPreview();
 
     // File -> "Open Recent": opens a design of the list as File Open would; a file that is gone
     // is taken off the list with a note instead.
@@ -132,6 +137,8 @@ private:
     void ShowRestoredDesign();
     void ConnectPreview();
     void EditDescription();
+    ExportSubject Subject() const;
+    QSize PictureSizeProposed() const;
     void ShowAbout();
     void ShowHelpContents();
     void DeleteKeyInObjectList(int code);
@@ -151,6 +158,7 @@ private:
     RecentFiles m_recent;
     QMenu *m_recentMenu = nullptr;
     QSize m_lastPictureSize;
+    std::unique_ptr<PictureExporter> m_exporter;
     TransientNote *m_note = nullptr;
     HostNotice *m_hostNotice = nullptr;
 };

@@ -72,7 +72,7 @@ LoadedChart BirthChart(BirthData birth,
                 .arg(birth.Now ? QStringLiteral("date") : QStringLiteral("time"), computed.Error)};
     for (const QString &note : computed.Notes)
         notes << label + QStringLiteral(": ") + note;
-    return {computed.Chart, computed.Universal, computed.HousesUsed, birth.Place};
+    return {computed.Chart, computed.Universal, computed.HousesUsed, birth.Place, birth};
 }
 
 double DefaultReadyAyanamsa(const ChartFileOptions &options)

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "chart/ChartFileSpec.h"
+#include "chart/BirthData.h"
 #include "chart/ChartOptions.h"
 #include "chart/ChartOutcome.h"
 #include "chart/ChartRecord.h"
@@ -41,6 +42,7 @@ struct LoadedChart
     QDateTime Universal;               // invalid for ready positions
     std::optional<HouseSystem> Houses; // the system used; none for ready positions
     QString Place;                     // the birth place as the file names it; may be empty
+    std::optional<BirthData> Birth;    // what it was computed from; none for ready positions
 };
 
 struct ComputedCharts

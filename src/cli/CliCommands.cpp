@@ -53,9 +53,9 @@ constexpr CliCommand Commands[] = {
      "cannot be read.",
      RunCheckCommand},
     {RenderCommandName,
-     "render [--size W[xH]] [--scale R] [--chart CHART.json] [--layout OUT.json] (IN | --new)"
-     " OUT.png",
-     "draws a design as the preview shows it, into a PNG file\n"
+     "render [--size W[xH]] [--scale R] [--chart CHART.json] [--layout OUT.json]\n"
+     "       [--page A4|Letter] [--header] [--legend] [--grid] (IN | --new) OUT.png|OUT.svg|OUT.pdf",
+     "draws a design as the preview shows it, into a PNG, SVG or PDF file\n"
      "IN is opened as the editor opens it (--new draws the new design) and drawn as the preview\n"
      "of the given interior size (421 x 421 pixels unless --size says otherwise) draws it,\n"
      "centred, with the sample chart or the charts of CHART.json (chart k of the file as chart\n"
@@ -65,7 +65,13 @@ constexpr CliCommand Commands[] = {
      "(--size 800 --scale 4 prints an 800-pixel wheel at 300 dpi). Nothing is written when IN\n"
      "cannot be opened. --layout also writes a map of every text drawn on the point rings and\n"
      "the zodiac rings (ring, chart, point or sign, kind, text, true longitude, drawn angle and\n"
-     "box in picture pixels) as JSON.",
+     "box in picture pixels) as JSON.\n"
+     "OUT's extension (.png, .svg, .pdf, any case) chooses the format; SVG and PDF draw the\n"
+     "same wheel as vector lines and text, sharp at any size, with the design's Thin Printer\n"
+     "Lines as 0.1 mm lines. A PDF is an A4 page unless --page Letter. --header adds each\n"
+     "chart's data, --legend the colours of the aspects drawn, --grid the aspects between the\n"
+     "From and To charts; the wheel takes the room left. The map's boxes are then in the\n"
+     "page's units: points for PDF, pixels otherwise. A PNG records its density: 96 dpi times R.",
      RunRenderCommand},
     {"chart",
      "chart [--json] CHART.json",

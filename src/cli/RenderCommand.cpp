@@ -13,8 +13,11 @@
 #include "render/DesignPicture.h"
 #include "render/DrawingSurface.h"
 #include "render/LayoutMap.h"
+#include "render/PageLayout.h"
+#include "render/PictureExport.h"
 #include "render/WheelCharts.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -30,6 +33,36 @@ const QString LayoutOption = QStringLiteral("--layout");
 const QString NewOption = QStringLiteral("--new");
 const QString ChartOption = QStringLiteral("--chart");
 const QString ScaleOption = QStringLiteral("--scale");
+const QString PageOption = QStringLiteral("--page");
+const QString HeaderOption = QStringLiteral("--header");
+const QString LegendOption = QStringLiteral("--legend");
+const QString GridOption = QStringLiteral("--grid");
+
+struct NamedPaper
+{
+    const char *name;
+    PaperSize paper;
+};
+
+constexpr NamedPaper PaperNames[] = {{"A4", PaperSize::A4}, {"Letter", PaperSize::Letter}};
+
+std::optional<PaperSize> ParsePaper(const QString &text)
+{
+    for (const NamedPaper &named : PaperNames) {
+        if (text.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0)
+            return named.paper;
+    }
+    return std::nullopt;
+}
+
+// The folder a file is to be written into must exist: checked before anything is drawn.
+QString FolderProblem(const QString &path)
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("no folder %1").arg(QDir::toNativeSeparators(folder.filePath()));
+    return {};
+}
 
 // "W" or "WxH", each 1..RenderMaximumSize.
 std::optional<QSize> ParseSize(const QString &text)
@@ -60,6 +93,7 @@ struct RenderArguments
     ValuedOption layout;
     ValuedOption scale;
     ValuedOption chart;
+    ValuedOption page;
     QString problem;
 };
 
@@ -108,7 +142,8 @@ RenderArguments TakeValuedOptions(const QStringList &args)
         if (TakeValuedOption(args, i, SizeOption, result.size, result.problem) ||
             TakeValuedOption(args, i, LayoutOption, result.layout, result.problem) ||
             TakeValuedOption(args, i, ScaleOption, result.scale, result.problem) ||
-            TakeValuedOption(args, i, ChartOption, result.chart, result.problem))
+            TakeValuedOption(args, i, ChartOption, result.chart, result.problem) ||
+            TakeValuedOption(args, i, PageOption, result.page, result.problem))
             continue;
         result.rest.append(arg);
     }
@@ -137,9 +172,11 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
     const CliArguments arguments = SplitCliArguments(split.rest);
     const bool newDesign = arguments.options.contains(NewOption);
     const qsizetype operands = newDesign ? 1 : 2;
-    if (QString problem = CheckCliArguments(arguments, {NewOption}, operands, operands);
+    if (QString problem = CheckCliArguments(
+            arguments, {NewOption, HeaderOption, LegendOption, GridOption}, operands, operands);
         !problem.isEmpty())
         return ReportUsageError(err, "render", problem);
+    const QString &target = arguments.operands.back();
     QSize size(RenderDefaultSize, RenderDefaultSize);
     if (split.size.given) {
         const std::optional<QSize> parsed = ParseSize(split.size.value);
@@ -191,11 +228,36 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
             err,
             "render",
             QStringLiteral("size times scale is more than %1 pixels").arg(MaxPicturePixels));
-    // A map that cannot be written is told before anything is drawn or written.
-    if (split.layout.given) {
-        if (QString problem = WriteTargetProblem(split.layout.value); !problem.isEmpty())
-            return ReportFailure(
-                err, QStringLiteral("cannot write %1: %2").arg(split.layout.value, problem));
+    // A picture or a map that cannot be written is told before anything is drawn or written.
+    QStringList targets{target};
+    if (split.layout.given)
+        targets << split.layout.value;
+    for (const QString &path : targets) {
+        QString problem = WriteTargetProblem(path);
+        if (problem.isEmpty())
+            problem = FolderProblem(path);
+        if (!problem.isEmpty())
+            return ReportFailure(err, QStringLiteral("cannot write %1: %2").arg(path, problem));
+    }
+    const std::optional<PictureFormat> format = PictureFormatOfName(target);
+    if (!format)
+        return ReportUsageError(
+            err, "render", QStringLiteral("%1 does not end in .png, .svg or .pdf").arg(target));
+    PictureRequest request;
+    request.format = *format;
+    request.page.header = arguments.options.contains(HeaderOption);
+    request.page.legend = arguments.options.contains(LegendOption);
+    request.page.grid = arguments.options.contains(GridOption);
+    if (request.format == PictureFormat::Pdf)
+        request.page.paper = PaperSize::A4;
+    if (split.page.given) {
+        const std::optional<PaperSize> paper = ParsePaper(split.page.value);
+        if (!paper)
+            return ReportUsageError(
+                err, "render", QStringLiteral("page %1 is not A4 or Letter").arg(split.page.value));
+        if (request.format != PictureFormat::Pdf)
+            return ReportUsageError(err, "render", QStringLiteral("--page is for PDF only"));
+        request.page.paper = *paper;
     }
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return ReportFailure(err, QStringLiteral("render needs the graphical application"));
@@ -216,8 +278,9 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
     }
 
     WheelCharts charts;
+    ChartFileContents contents;
     if (split.chart.given) {
-        const ChartFileContents contents = ReadChartFileAt(split.chart.value);
+        contents = ReadChartFileAt(split.chart.value);
         if (!contents.ok())
             return ReportFailure(err, contents.Error);
         for (const QString &note : contents.Notes)
@@ -225,22 +288,30 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
         charts = ChartsOfFile(contents);
     }
 
-    QImage picture;
+    request.size = size;
+    request.scale = scale;
+    QByteArray picture;
     LayoutMap layout;
+    QSizeF pageSize;
     try {
-        picture = DrawDesignPicture(design,
-                                    size,
-                                    environment.colors,
-                                    charts,
-                                    split.layout.given ? &layout : nullptr,
-                                    scale);
+        picture =
+            MakePicture(design,
+                        environment.colors,
+                        charts,
+                        PageContentsFor(design, charts, split.chart.given ? &contents : nullptr),
+                        request,
+                        split.layout.given ? &layout : nullptr,
+                        &pageSize);
     } catch (const RunTimeError &error) {
         return ReportFailure(err, QStringLiteral("cannot draw the design: %1").arg(error.what()));
     }
-    if (QString error = WritePngFile(picture, arguments.operands.back()); !error.isEmpty())
+    if (picture.isEmpty())
+        return ReportFailure(
+            err, QStringLiteral("cannot write %1: the picture could not be encoded").arg(target));
+    if (QString error = WritePictureFile(picture, target); !error.isEmpty())
         return ReportFailure(err, error);
     if (split.layout.given) {
-        if (QString error = WriteLayoutMapFile(layout, picture.size(), split.layout.value);
+        if (QString error = WriteLayoutMapFile(layout, pageSize.toSize(), split.layout.value);
             !error.isEmpty())
             return ReportFailure(err, error);
     }

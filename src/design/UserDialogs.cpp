@@ -1,5 +1,8 @@
 #include "design/UserDialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 std::optional<Colour> UserDialogs::chooseColor(Colour, const QString &)
 {
     return std::nullopt;
@@ -14,6 +17,28 @@ std::optional<QString> UserDialogs::chooseSaveFile(const FileDialogSettings &)
 {
     return std::nullopt;
 }
+
+std::optional<ChosenFile> UserDialogs::chooseSaveFileOfType(const FileDialogSettings &settings)
+{
+    const std::optional<QString> path = chooseSaveFile(settings);
+    if (!path)
+        return std::nullopt;
+    const QString name = QFileInfo(*path).fileName();
+    for (qsizetype i = 0; i < settings.filters.size(); ++i) {
+        for (const QString &pattern : settings.filters.at(i).patterns) {
+            if (QDir::match(pattern, name))
+                return ChosenFile{*path, static_cast<int>(i)};
+        }
+    }
+    return ChosenFile{*path, 0};
+}
+
+bool UserDialogs::print(const PrintSettings &, const PagePainter &)
+{
+    return false;
+}
+
+void UserDialogs::printPreview(const PrintSettings &, const PagePainter &) {}
 
 std::optional<PictureSize> UserDialogs::choosePictureSize(PictureSize)
 {

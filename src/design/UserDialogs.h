@@ -10,12 +10,16 @@
 
 #include <QDate>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 #include <vector>
+
+class QPainter;
 
 // Message box flags: buttons in the low nibble, the icon above it.
 namespace MessageFlags {
@@ -62,12 +66,38 @@ struct FileDialogSettings
     bool confirmOverwrite = false;   // ask before replacing an existing file
 };
 
-// The size of a picture to export in logical pixels and the device pixel ratio it is drawn at.
+// The size of a picture to export in logical pixels and the device pixel ratio it is drawn at,
+// and what the page around the wheel shows (a data header, an aspect legend, an aspect grid) on
+// what paper (A4 or Letter, upright or landscape) for PDF and print.
 struct PictureSize
 {
     QSize size;
     double scale = 1.0;
+    bool header = false;
+    bool legend = false;
+    bool grid = false;
+    bool letter = false;
+    bool landscape = false;
     bool operator==(const PictureSize &) const = default;
+};
+
+// A file chosen in a save dialog and the index of the file type filter it was chosen under.
+struct ChosenFile
+{
+    QString path;
+    int filter = 0;
+};
+
+// What a print or a print preview draws on its page: the painter is on the printer, the page is
+// pageSize in the painter's units, which are unitsPerPoint to the point.
+using PagePainter = std::function<void(QPainter &painter, QSizeF pageSize, double unitsPerPoint)>;
+
+// What the print dialogs start with.
+struct PrintSettings
+{
+    QString title; // the document's name
+    bool letter = false;
+    bool landscape = false;
 };
 
 class UserDialogs
@@ -87,6 +117,14 @@ public:
     // The file dialogs; the chosen path, or nothing when cancelled.
     virtual std::optional<QString> chooseOpenFile(const FileDialogSettings &settings);
     virtual std::optional<QString> chooseSaveFile(const FileDialogSettings &settings);
+    // The save dialog with the filter chosen; the base asks chooseSaveFile and takes the filter
+    // whose pattern the name matches, else the first.
+    virtual std::optional<ChosenFile> chooseSaveFileOfType(const FileDialogSettings &settings);
+    // The print dialog, then the page printed; false when cancelled or nothing could print. The
+    // base prints nothing.
+    virtual bool print(const PrintSettings &settings, const PagePainter &paint);
+    // The print preview, showing the page, which may be printed from there.
+    virtual void printPreview(const PrintSettings &settings, const PagePainter &paint);
 
     // The size of a picture to export, starting with the proposed one; nothing when cancelled.
     virtual std::optional<PictureSize> choosePictureSize(PictureSize proposed);

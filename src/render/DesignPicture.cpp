@@ -18,7 +18,8 @@ QImage DrawDesignPicture(const WheelDesign &design,
                          const HostColorTables &colors,
                          const WheelCharts &charts,
                          LayoutMap *layoutMap,
-                         double ratio)
+                         double ratio,
+                         VectorDrawing *vector)
 {
     if (!(std::max(size.width(), size.height()) * ratio <= MaxPicturePixels))
         throw RunTimeError(RunTimeErrorKind::Overflow,
@@ -27,6 +28,7 @@ QImage DrawDesignPicture(const WheelDesign &design,
     DrawingSurface surface(size.width(), size.height());
     surface.SetDevicePixelRatio(ratio);
     surface.CentreOrigin();
+    surface.SetVectorDrawing(vector);
     DrawWheel(design, surface, colors, charts, nullptr, layoutMap);
     return surface.Image();
 }
@@ -40,6 +42,11 @@ QString WritePngFile(const QImage &image, const QString &path)
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return QStringLiteral("cannot write %1: the picture could not be encoded").arg(path);
+    return WritePictureFile(png, path);
+}
+
+QString WritePictureFile(const QByteArray &png, const QString &path)
+{
     if (QString reason = SaveWholeFile(path, png); !reason.isEmpty())
         return QStringLiteral("cannot write %1: %2").arg(path, reason);
     return {};

@@ -7,6 +7,8 @@
 #include <QString>
 
 class LayoutMap;
+class QByteArray;
+class VectorDrawing;
 class WheelCharts;
 struct HostColorTables;
 struct WheelDesign;
@@ -20,14 +22,17 @@ const WheelCharts &SampleCharts();
 // the charts, at the device pixel ratio given (the picture has size times ratio pixels). Raises
 // RunTimeError when the design cannot be drawn at that size at all, or the picture would be
 // larger than MaxPicturePixels. With a layout map the drawn texts of the point and zodiac rings
-// are added to it.
+// are added to it; with a vector drawing the picture is also kept there as vector items.
 QImage DrawDesignPicture(const WheelDesign &design,
                          QSize size,
                          const HostColorTables &colors,
                          const WheelCharts &charts = SampleCharts(),
                          LayoutMap *layoutMap = nullptr,
-                         double ratio = 1.0);
+                         double ratio = 1.0,
+                         VectorDrawing *vector = nullptr);
 
 // Writes the picture as PNG; an existing file is replaced only when the whole picture was
 // written. Returns an empty string, or the reason naming the file.
 QString WritePngFile(const QImage &image, const QString &path);
+// Writes a picture's encoded bytes the same way.
+QString WritePictureFile(const QByteArray &bytes, const QString &path);

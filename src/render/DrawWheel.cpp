@@ -50,16 +50,6 @@ int CountInTable(int count, int capacity)
     return std::min(count, capacity);
 }
 
-// The charts the aspect lines join, their numbers and the aspects between them.
-struct AspectsDrawn
-{
-    const ChartRecord &from;
-    const ChartRecord &to;
-    int fromNumber;
-    int toNumber;
-    std::vector<ChartAspect> aspects;
-};
-
 bool IsPlaced(const PlanetRingSettings &ring)
 {
     return ring.InnerCircle > 0 && ring.OuterCircle > 0;
@@ -71,10 +61,8 @@ std::vector<int> DrawnPointsOf(const WheelDesign &design, const ChartRecord &cha
     return DrawnPoints(chart, IsPlaced(design.Planets(c)), IsPlaced(design.ExtraRingPoints(c)));
 }
 
-// The From chart's own aspects, or those found between the From and To charts when both are
-// real charts of the design. A chart number outside the design's charts means chart 1 for From
-// and the From chart itself for To. A real chart's lines join only the points its rings draw;
-// the sample's five aspects are drawn as they are.
+} // namespace
+
 AspectsDrawn AspectsDrawnFor(const WheelDesign &design, const WheelCharts &charts)
 {
     const int chartCount = CountInTable(design.NumCharts, MaxChartsDrawn);
@@ -102,6 +90,8 @@ AspectsDrawn AspectsDrawnFor(const WheelDesign &design, const WheelCharts &chart
             charts.AspectsBetween(from, to), fromDrawn, DrawnPointsOf(design, toChart, to), false)};
 }
 
+namespace {
+
 // A real chart's aspect line takes the host's colour for its aspect when the host gives a table
 // and the chart keeps the aspect's default colour; the sample's colours are its own.
 Colour AspectLineColour(const HostColorTables &colors, const ChartAspect &aspect, bool sample)
@@ -115,8 +105,6 @@ Colour AspectLineColour(const HostColorTables &colors, const ChartAspect &aspect
     }
     return aspect.Colour;
 }
-
-} // namespace
 
 WheelLayout DrawWheel(const WheelDesign &design,
                       DrawingSurface &surface,
@@ -236,6 +224,13 @@ void DrawCircles(const WheelRenderContext &wheel)
         surface.FillColor = design.BackgroundColor;
         surface.FillStyle = FillStyleSolid;
         const PointXYLong corner = surface.ToDevice(surface.ScaleLeft + 1, surface.ScaleTop + 1);
+        // On paper the flood is the picture outside the outermost circle drawn.
+        float outermost = 0;
+        for (int n = 1; n <= circles; ++n) {
+            if (isSet(design.CircleVisible(n)))
+                outermost = std::max(outermost, wheel.CircleRadiusPixels(n));
+        }
+        surface.StateFloodRegion(FillRegion::OutsideCircle({0, 0}, outermost));
         surface.ExtFloodFill(corner.x, corner.y, surface.BackColor, FloodFillSurface);
         surface.FillStyle = FillStyleTransparent;
     }

@@ -6,10 +6,14 @@
 #include "design/FieldTypes.h"
 #include "render/Geometry.h"
 
+#include <vector>
+
 class DrawingSurface;
 class LayoutMap;
 class UserDialogs;
 class WheelCharts;
+struct ChartAspect;
+struct ChartRecord;
 struct HostColorTables;
 struct WheelDesign;
 struct WheelRenderContext;
@@ -40,6 +44,22 @@ WheelLayout DrawWheel(const WheelDesign &design,
                       DrawingSurface &surface,
                       const HostColorTables &colors,
                       UserDialogs *dialogs = nullptr);
+
+// The charts the aspect lines join, their numbers and the aspects between them.
+struct AspectsDrawn
+{
+    const ChartRecord &from;
+    const ChartRecord &to;
+    int fromNumber;
+    int toNumber;
+    std::vector<ChartAspect> aspects;
+};
+
+// The From chart's own aspects, or those found between the From and To charts when both are
+// real charts of the design. A chart number outside the design's charts means chart 1 for From
+// and the From chart itself for To. A real chart's lines join only the points its rings draw;
+// the sample's five aspects are drawn as they are.
+AspectsDrawn AspectsDrawnFor(const WheelDesign &design, const WheelCharts &charts);
 
 // Circles 1..NumCircles, then the fill of the background around the wheel.
 void DrawCircles(const WheelRenderContext &wheel);

@@ -7,6 +7,7 @@
 #include "render/GlyphFaces.h"
 #include "render/PixelRaster.h"
 #include "render/TurnedTextCache.h"
+#include "render/VectorDrawing.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -17,8 +18,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -207,7 +210,28 @@ struct DevicePen
     bool oneUnit = true;
     bool visible = true;
     DashPattern pattern;
+    Int16 units = 1; // the width asked for, in surface units
 };
+
+// The centre of a device pixel, where the vector back end draws what the pixels draw there.
+QPointF PixelCentre(double x, double y)
+{
+    return {x + 0.5, y + 0.5};
+}
+
+// The vector form of a segment as StrokeSegment draws it: a one-unit pen covers both end pixels.
+void VectorSegment(
+    VectorDrawing &vector, QPointF a, QPointF b, QRgb colour, const DevicePen &pen, bool includeEnd)
+{
+    if (!pen.visible)
+        return;
+    QPainterPath path(a);
+    path.lineTo(b);
+    const Qt::PenCapStyle cap = !pen.oneUnit ? Qt::RoundCap
+                                : includeEnd ? Qt::SquareCap
+                                             : Qt::FlatCap;
+    vector.Stroke(path, colour, pen.units, pen.pattern, cap);
+}
 
 DashPattern Stretched(DashPattern pattern, double ratio)
 {
@@ -254,7 +278,9 @@ public:
     PointXYLong penPosition;
     FontHandle selectedFont;
     DrawingObserver *observer = nullptr;
-    std::vector<ResolvedFont> fonts; // most recently used last
+    VectorDrawing *vector = nullptr;
+    std::optional<FillRegion> floodRegion; // stated for the next flood
+    std::vector<ResolvedFont> fonts;       // most recently used last
     int lastFontId = 0;
     int painterFontId = 0; // the font the painter has, 0 for none yet
 
@@ -274,6 +300,9 @@ public:
         overlayUsed = true;
         return overlay;
     }
+
+    // The vector back end, when one is attached and the drawing goes into the image.
+    VectorDrawing *vectorFor(bool autoRedraw) const { return autoRedraw ? vector : nullptr; }
 
     QPainter &painterOn(QImage &onto)
     {
@@ -347,10 +376,40 @@ public:
         DevicePen result;
         result.width = std::max(1, DevicePixels(drawWidth, ratio));
         result.oneUnit = drawWidth == 1;
+        result.units = drawWidth;
         result.visible = drawStyle != DrawStyleInvisible;
         if (result.oneUnit)
             result.pattern = Stretched(DashPatternFor(drawStyle), ratio);
         return result;
+    }
+
+    void vectorLine(VectorDrawing &vector,
+                    PointXY from,
+                    PointXY to,
+                    QRgb colour,
+                    const DevicePen &pen,
+                    LineForm form,
+                    bool filled,
+                    QRgb fill) const
+    {
+        const QPointF a = PixelCentre(from.x, from.y);
+        const QPointF b = PixelCentre(to.x, to.y);
+        if (form == LineForm::Segment) {
+            VectorSegment(vector, a, b, colour, pen, true);
+            return;
+        }
+        // A box covers its corner pixels whole.
+        QPainterPath box;
+        box.addRect(QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5));
+        if (form == LineForm::FilledBox) {
+            vector.Fill(box, colour);
+            return;
+        }
+        if (filled)
+            vector.Fill(box, fill);
+        const QPointF corners[4] = {a, {b.x(), a.y()}, b, {a.x(), b.y()}};
+        for (int i = 0; i < 4; ++i)
+            VectorSegment(vector, corners[i], corners[(i + 1) % 4], colour, pen, true);
     }
 
     CurrentFont fontInUse(const DrawingSurface &surface)
@@ -456,6 +515,8 @@ void DrawingSurface::Cls()
     if (AutoRedraw) {
         d->endPainting();
         d->image.fill(ToQRgb(BackColor));
+        if (d->vector)
+            d->vector->Clear(d->image.size(), ToQRgb(BackColor), d->ratio);
     }
     if (d->overlayUsed) {
         if (d->painted == &d->overlay)
@@ -533,6 +594,15 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2, Colour colour,
         break;
     }
     }
+    if (VectorDrawing *vector = d->vectorFor(AutoRedraw))
+        d->vectorLine(*vector,
+                      DevicePosition(x1, y1),
+                      DevicePosition(x2, y2),
+                      rgb,
+                      pen,
+                      form,
+                      IsFilled(FillStyle),
+                      ToQRgb(FillColor));
     ClearUpperVectorState();
     if (d->observer)
         d->observer->LineDrawn(*this, {x1, y1}, {x2, y2}, colour, form);
@@ -561,6 +631,15 @@ void DrawingSurface::Circle(float x, float y, float r, Colour colour)
         RasterDisc(onto, centre.x, centre.y, radius, ToQRgb(FillColor));
     if (pen.visible)
         RasterCircle(onto, centre.x, centre.y, radius, pen.width, ToQRgb(colour), pen.pattern);
+    if (VectorDrawing *vector = d->vectorFor(AutoRedraw)) {
+        const PointXY at = DevicePosition(x, y);
+        QPainterPath circle;
+        circle.addEllipse(PixelCentre(at.x, at.y), radius, radius);
+        if (filled)
+            vector->Fill(circle, ToQRgb(FillColor));
+        if (pen.visible)
+            vector->Stroke(circle, ToQRgb(colour), pen.units, pen.pattern, Qt::FlatCap);
+    }
     if (d->observer)
         d->observer->CircleDrawn(*this, {x, y}, r, colour);
     CurrentX = x;
@@ -611,6 +690,13 @@ void DrawingSurface::Print(std::string_view text)
         d->printThroughPainter(
             current, laidOut, d->target(AutoRedraw), ToQRgb(ForeColor), x, y, drop);
     }
+    if (VectorDrawing *vector = d->vectorFor(AutoRedraw))
+        vector->Text(current.font.font,
+                     laidOut.decoded,
+                     {x, y},
+                     current.font.metrics.ascent(),
+                     current.escapement,
+                     ToQRgb(ForeColor));
     ClearUpperVectorState();
     const PointXY printedAt{CurrentX, CurrentY};
     CurrentX = ScaleLeft;
@@ -653,6 +739,16 @@ void DrawingSurface::Arc(Int32 left,
     const double end = angleOf(xEnd, yEnd);
     QImage &onto = d->target(AutoRedraw);
     const QRgb colour = ToQRgb(ForeColor);
+    if (VectorDrawing *vector = d->vectorFor(AutoRedraw)) {
+        const QRectF box(cx - rx + 0.5, cy - ry + 0.5, 2 * rx, 2 * ry);
+        double sweep = end - start;
+        if (sweep <= 0)
+            sweep += 2 * Pi;
+        QPainterPath arc;
+        arc.arcMoveTo(box, start * 180 / Pi);
+        arc.arcTo(box, start * 180 / Pi, sweep * 180 / Pi);
+        vector->Stroke(arc, colour, pen.units, pen.pattern, Qt::FlatCap);
+    }
     if (rx == ry) {
         const std::optional<ArcRange> range =
             start == end ? std::nullopt : std::optional<ArcRange>({start, end});
@@ -697,6 +793,19 @@ void DrawingSurface::Polygon(std::span<const PointXYLong> points)
     for (std::size_t i = 0; i < points.size(); ++i)
         StrokeSegment(
             onto, painter, points[i], points[(i + 1) % points.size()], colour, pen, false);
+    if (VectorDrawing *vector = d->vectorFor(AutoRedraw)) {
+        QPolygonF polygon;
+        for (const PointXYLong &point : points)
+            polygon << PixelCentre(point.x, point.y);
+        QPainterPath outline;
+        outline.setFillRule(Qt::OddEvenFill);
+        outline.addPolygon(polygon);
+        outline.closeSubpath();
+        if (filled)
+            vector->Fill(outline, ToQRgb(FillColor));
+        if (pen.visible)
+            vector->Stroke(outline, colour, pen.units, pen.pattern, Qt::FlatCap);
+    }
     ClearUpperVectorState();
 }
 
@@ -712,6 +821,13 @@ void DrawingSurface::LineTo(Int32 x, Int32 y)
     const DevicePen pen = d->pen(DrawWidth, DrawStyle);
     QImage &onto = d->target(AutoRedraw);
     StrokeSegment(onto, d->painterOn(onto), d->penPosition, {x, y}, ToQRgb(ForeColor), pen, false);
+    if (VectorDrawing *vector = d->vectorFor(AutoRedraw))
+        VectorSegment(*vector,
+                      PixelCentre(d->penPosition.x, d->penPosition.y),
+                      PixelCentre(x, y),
+                      ToQRgb(ForeColor),
+                      pen,
+                      false);
     ClearUpperVectorState();
     if (d->observer)
         d->observer->LineToDrawn(*this, d->penPosition, {x, y});
@@ -722,10 +838,23 @@ bool DrawingSurface::ExtFloodFill(Int32 x, Int32 y, Colour colour, int fillType)
 {
     if (d->observer)
         d->observer->FloodFilled(*this, {x, y}, colour, fillType);
+    const std::optional<FillRegion> region = std::exchange(d->floodRegion, std::nullopt);
     if (!IsFilled(FillStyle))
         return false;
     const FloodMode mode = fillType == FloodFillSurface ? FloodMode::Surface : FloodMode::Border;
-    return RasterFloodFill(d->image, x, y, ToQRgb(colour), mode, ToQRgb(FillColor));
+    const bool filled = RasterFloodFill(d->image, x, y, ToQRgb(colour), mode, ToQRgb(FillColor));
+    if (filled && region && d->vector) {
+        const PointXYLong centre = ToDevice(region->centre.x, region->centre.y);
+        d->vector->FillBeneath(
+            d->vector->RegionPath(*region, PixelCentre(centre.x, centre.y), d->ratio),
+            ToQRgb(FillColor));
+    }
+    return filled;
+}
+
+void DrawingSurface::StateFloodRegion(const FillRegion &region)
+{
+    d->floodRegion = region;
 }
 
 Colour DrawingSurface::GetPixel(Int32 x, Int32 y) const
@@ -755,6 +884,13 @@ void DrawingSurface::DeleteObject(FontHandle &font)
 void DrawingSurface::SetObserver(DrawingObserver *observer)
 {
     d->observer = observer;
+}
+
+void DrawingSurface::SetVectorDrawing(VectorDrawing *drawing)
+{
+    d->vector = drawing;
+    if (drawing)
+        drawing->Clear(d->image.size(), ToQRgb(BackColor), d->ratio);
 }
 
 const QImage &DrawingSurface::Image()

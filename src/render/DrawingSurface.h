@@ -9,6 +9,9 @@
 // that the image shows again unchanged (the temporary selection markers). GetPixel and
 // ExtFloodFill always read and fill the image: the renderers use them with AutoRedraw true.
 //
+// A vector back end (VectorDrawing) may be attached: it receives the same drawing at its true
+// geometry, for PDF, SVG and printing.
+//
 // Lines, circles, arcs and polygons are drawn without antialiasing, so that the flood fills and
 // GetPixel see exact colours; text is antialiased. Pen width 1 draws solid, dashed, dotted,
 // dash-dot, dash-dot-dot or invisible lines (DrawStyle 0..5); wider pens draw solid lines with
@@ -40,6 +43,7 @@
 
 class DrawingObserver;
 class QPainter;
+class VectorDrawing;
 
 // A font created on the surface; null stands for the surface's own font (FontName, FontSize,
 // FontBold, FontItalic).
@@ -68,6 +72,26 @@ inline constexpr Int16 FillStyleTransparent = 1;
 
 inline constexpr float MaxFontSize = 2160.0f; // points
 inline constexpr double MaxDevicePixelRatio = 8.0;
+
+// The shape a flood fill covers, in the surface's coordinates with the wheel's centre at
+// 'centre': everything outside a circle, an annulus, or the part of an annulus between two
+// angles. Angles are the renderers' polar angles: a longitude minus the ascendant drawn at nine
+// o'clock, degrees, the sector running counter-clockwise from 'from' to 'to'.
+struct FillRegion
+{
+    enum class Shape { OutsideCircle, Annulus, AnnularSector };
+
+    Shape shape = Shape::OutsideCircle;
+    PointXY centre;
+    float innerRadius = 0;
+    float outerRadius = 0;
+    double from = 0;
+    double to = 0;
+
+    static FillRegion OutsideCircle(PointXY centre, float radius);
+    static FillRegion Annulus(PointXY centre, float inner, float outer);
+    static FillRegion Sector(PointXY centre, float inner, float outer, double from, double to);
+};
 
 class DrawingSurface
 {
@@ -172,6 +196,11 @@ public:
     // when FillStyle is 0 and nothing otherwise. Returns false when nothing could be filled.
     bool ExtFloodFill(Int32 x, Int32 y, Colour colour, int fillType);
 
+    // States the shape the next ExtFloodFill floods, for the vector back end, which fills that
+    // shape where the flood succeeds; the pixels ignore it. A flood without a statement leaves the
+    // vector drawing as it is.
+    void StateFloodRegion(const FillRegion &region);
+
     // The colour of the image's pixel at (x, y); 0xFFFFFFFF outside the picture.
     Colour GetPixel(Int32 x, Int32 y) const;
 
@@ -187,6 +216,11 @@ public:
     // Reports every drawing call to the observer from now on; null detaches it. The surface does
     // not own the observer.
     void SetObserver(DrawingObserver *observer);
+
+    // The vector back end: from now on everything drawn into the image (AutoRedraw true) is also
+    // kept as vector items in 'drawing', which Cls clears; null detaches it. The pixels are still
+    // drawn, as the renderers read them back. The surface does not own the drawing.
+    void SetVectorDrawing(VectorDrawing *drawing);
 
     // --- The picture ---------------------------------------------------------------------
     // The persistent image (RGB32), in device pixels.

@@ -99,6 +99,7 @@ public:
     void addLine(const DrawingSurface &surface, LayoutLine line, PointXY from, PointXY to);
 
     void add(LayoutItem item) { m_items.push_back(std::move(item)); }
+    void add(LayoutLine line) { m_lines.push_back(std::move(line)); }
     const std::vector<LayoutItem> &items() const { return m_items; }
     const std::vector<LayoutLine> &lines() const { return m_lines; }
     void clear()

@@ -370,8 +370,38 @@ private:
         m_surface.FillColor = fill;
         m_surface.FillStyle = FillStyleSolid;
         const Colour found = m_surface.GetPixel(seed.x, seed.y);
+        // On paper the flood is the division's sector between the ring's circles.
+        m_surface.StateFloodRegion(divisionRegion(lambda));
         m_surface.ExtFloodFill(seed.x, seed.y, found, FloodFillSurface);
         m_surface.FillStyle = FillStyleTransparent;
+    }
+
+    // The sector of the division labelled at lambda, between the division lines on either side.
+    FillRegion divisionRegion(double lambda) const
+    {
+        double from = 0;
+        double to = 0;
+        if (m_ring.ZodiacType == ZodiacConstellations) {
+            for (int k = 1; k <= ConstellationCount; ++k) {
+                from = ConstellationStart(k);
+                to = ConstellationStart(k % ConstellationCount + 1);
+                if (Modulo(lambda - from, FullCircle) < Modulo(to - from, FullCircle))
+                    break;
+            }
+        } else if (m_ring.DivisionInterval == TwentySevenPartsInterval) {
+            const double part = FullCircle / TwentySevenParts;
+            from = std::floor(lambda / part) * part;
+            to = from + part;
+        } else {
+            const double half = m_ring.DivisionInterval * FullCircle / m_dialDegrees / 2;
+            from = lambda - half;
+            to = lambda + half;
+        }
+        return FillRegion::Sector({0, 0},
+                                  m_context.CircleRadiusPixels(m_ring.InnerCircle),
+                                  m_context.CircleRadiusPixels(m_ring.OuterCircle),
+                                  from - m_asc,
+                                  to - m_asc);
     }
 
     // Text turned to follow the circle, its tops facing away from the centre, its centre on the

@@ -282,7 +282,7 @@ TEST_F(FileWindowTest, ANumberTypedButNotYetAppliedIsSavedByTheMenu)
 TEST_F(FileWindowTest, ThePreviewIsExportedAsAPictureAtTheChosenSize)
 {
     std::unique_ptr<Wheel> window = start(QString());
-    window->MenuItem("mnuFileExportPicture").trigger(); // the size is cancelled
+    window->MenuItem("mnuFileExport").trigger(); // the size is cancelled
     ASSERT_EQ(dialogs.pictureSizeDialogs.size(), 1u);
     EXPECT_EQ(dialogs.pictureSizeDialogs[0], window->Preview().surface().Image().size());
     EXPECT_TRUE(dialogs.saveDialogs.empty());
@@ -290,7 +290,7 @@ TEST_F(FileWindowTest, ThePreviewIsExportedAsAPictureAtTheChosenSize)
     const QString path = directory.filePath(QStringLiteral("wheel.png"));
     dialogs.answerPictureSize(QSize(300, 200));
     dialogs.answerFile(path);
-    window->MenuItem("mnuFileExportPicture").trigger();
+    window->MenuItem("mnuFileExport").trigger();
     ASSERT_EQ(dialogs.saveDialogs.size(), 1u);
     EXPECT_EQ(dialogs.saveDialogs[0].defaultSuffix, QStringLiteral("png"));
     EXPECT_TRUE(dialogs.saveDialogs[0].confirmOverwrite);

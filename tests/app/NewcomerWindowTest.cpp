@@ -114,7 +114,7 @@ TEST(GuideWindowTest, TheGuideOpensBesideTheWindowWithoutHoldingItUp)
     EXPECT_TRUE(guide->isVisible());
     EXPECT_FALSE(guide->isModal());
     EXPECT_EQ(guide->windowTitle(), QStringLiteral("Using the editor - Gyrelle"));
-    EXPECT_TRUE(guide->PlainText().contains(QStringLiteral("Export Picture...")));
+    EXPECT_TRUE(guide->PlainText().contains(QStringLiteral("Export...")));
     real.showGuide(QStringLiteral("Again"), QStringLiteral("text")); // the same window again
     EXPECT_EQ(real.Guide(), guide);
 }
@@ -158,7 +158,7 @@ TEST_F(NewcomerWindowTest, TheDialogsStartInAFolderThatExistsWithNoFolderInTheNa
     dialogs.answerFile(design);
     window.MenuItem("mnuFileOpen").trigger();
     dialogs.answerPictureSize(QSize(100, 100));
-    window.MenuItem("mnuFileExportPicture").trigger(); // the file name is cancelled
+    window.MenuItem("mnuFileExport").trigger(); // the file name is cancelled
     ASSERT_EQ(dialogs.saveDialogs.size(), 1u);
     EXPECT_EQ(dialogs.saveDialogs[0].folder, directory.path());
     EXPECT_EQ(dialogs.saveDialogs[0].fileName, QStringLiteral("natal.png"));
@@ -169,13 +169,13 @@ TEST_F(NewcomerWindowTest, ExportProposesTheLastSizeAndTellsWhereThePictureWent)
     const QString path = directory.filePath(QStringLiteral("wheel.png"));
     dialogs.answerPictureSize(QSize(300, 200));
     dialogs.answerFile(path);
-    window.MenuItem("mnuFileExportPicture").trigger();
+    window.MenuItem("mnuFileExport").trigger();
     ASSERT_TRUE(QFileInfo(path).isFile());
     EXPECT_TRUE(window.Note().isVisible());
     EXPECT_EQ(window.Note().text(), QStringLiteral("Picture written to ") + path);
     EXPECT_TRUE(dialogs.messages.empty());
 
-    window.MenuItem("mnuFileExportPicture").trigger(); // cancelled
+    window.MenuItem("mnuFileExport").trigger(); // cancelled
     ASSERT_EQ(dialogs.pictureSizeDialogs.size(), 2u);
     EXPECT_EQ(dialogs.pictureSizeDialogs[1], QSize(300, 200));
 }

@@ -82,7 +82,7 @@ TEST_F(PreviewDevicePixelsTest, ExportPictureOffersTheScreensScale)
     const QString path = directory.filePath(QStringLiteral("wheel.png"));
     dialogs.answerPictureSize(PictureSize{{300, 200}, 1.5});
     dialogs.answerFile(path);
-    window.MenuItem("mnuFileExportPicture").trigger();
+    window.MenuItem("mnuFileExport").trigger();
     ASSERT_EQ(dialogs.pictureScales.size(), 1u);
     EXPECT_EQ(dialogs.pictureScales[0], 2.0);
     EXPECT_EQ(dialogs.pictureSizeDialogs[0], window.Preview().contentsRect().size());

@@ -205,7 +205,8 @@ TEST_F(FileTargetsTest, WritersWriteThroughALinkToAFileAndKeepTheLink)
         write(QStringLiteral("in.json"),
               RunTool({QStringLiteral("dump"), QStringLiteral("--raw"), design}).out.toUtf8());
     const QString real = path(QStringLiteral("real"));
-    const QString link = path(QStringLiteral("link"));
+    // Named as a picture, which render writes by its extension.
+    const QString link = path(QStringLiteral("link.png"));
     ASSERT_TRUE(QFile::link(QStringLiteral("real"), link));
     for (const auto &[command, args] : WritingCommands(json, design, link)) {
         SCOPED_TRACE(command);
@@ -240,7 +241,7 @@ TEST_F(FileTargetsTest, ReadersRefuseAFifoAtOnce)
         {"check", {QStringLiteral("check"), input}, 2},
         {"upgrade", {QStringLiteral("upgrade"), input, output}, 1},
         {"import", {QStringLiteral("import"), input, output}, 1},
-        {"render", {QStringLiteral("render"), input, output}, 1},
+        {"render", {QStringLiteral("render"), input, output + QStringLiteral(".png")}, 1},
         {"thumbnail",
          {QStringLiteral("thumbnail"),
           QStringLiteral("--size"),

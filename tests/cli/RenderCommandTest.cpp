@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -335,6 +336,98 @@ TEST_F(RenderCommandTest, AnUnwritableOutputIsAFailure)
         run({"render", "--new", path("out.png"), "--layout", path("no/such/folder/map.json")}), 1);
     EXPECT_TRUE(errors.contains("cannot write") && errors.contains("map.json"))
         << errors.toStdString();
+    // Reported before anything is drawn: no picture either.
+    EXPECT_FALSE(QFile::exists(path("out.png")));
+}
+
+// OUT's extension chooses the format, in any case; any other is refused with nothing written.
+TEST_F(RenderCommandTest, TheExtensionChoosesTheFormat)
+{
+    const struct
+    {
+        const char *name;
+        int exitCode;
+        QByteArray start; // the format's first bytes
+    } cases[] = {
+        {"out.png", 0, "\x89PNG"},
+        {"out.svg", 0, "<?xml"},
+        {"out.pdf", 0, "%PDF-"},
+        {"OUT.PDF", 0, "%PDF-"},
+        {"out.Svg", 0, "<?xml"},
+        {"out.xyz", 2, {}},
+        {"out", 2, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        EXPECT_EQ(run({"render", "--new", path(c.name)}), c.exitCode) << errors.toStdString();
+        QFile file(path(c.name));
+        if (c.start.isEmpty()) {
+            EXPECT_FALSE(file.exists());
+            EXPECT_TRUE(errors.contains("does not end in .png, .svg or .pdf"))
+                << errors.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith(c.start));
+    }
+}
+
+// A PNG says how dense its pixels are: 96 dpi times the scale.
+TEST_F(RenderCommandTest, APngRecordsItsDensity)
+{
+    for (const auto &[scale, dotsPerMetre] : {std::pair{"1", 3780}, std::pair{"2", 7559}}) {
+        ASSERT_EQ(run({"render", "--new", path("dense.png"), "--scale", scale}), 0);
+        const QImage image(path("dense.png"));
+        EXPECT_EQ(image.dotsPerMeterX(), dotsPerMetre) << scale;
+        EXPECT_EQ(image.dotsPerMeterY(), dotsPerMetre) << scale;
+    }
+}
+
+TEST_F(RenderCommandTest, PageOptionsAreCheckedBeforeDrawing)
+{
+    for (const QStringList &args : {QStringList{"render", "--new", path("out.pdf"), "--page", "A5"},
+                                    QStringList{"render", "--new", path("out.png"), "--page", "A4"},
+                                    QStringList{"render", "--new", path("out.pdf"), "--page"}}) {
+        EXPECT_EQ(run(args), 2) << args.join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(path("out.pdf")));
+        EXPECT_FALSE(QFile::exists(path("out.png")));
+    }
+}
+
+// The header names each chart with its data, as text a reader can find in the PDF.
+TEST_F(RenderCommandTest, ThePdfHeaderNamesTheChart)
+{
+    QFile chartFile(path("birth.json"));
+    ASSERT_TRUE(chartFile.open(QIODevice::WriteOnly));
+    chartFile.write(R"({"charts": [{"name": "Ada Example", "date": "1990-05-04", "time": "13:20",
+        "zone": "Europe/Berlin", "latitude": 52.52, "longitude": 13.405, "houses": "koch"}]})");
+    chartFile.close();
+    for (const char *page : {"A4", "Letter"}) {
+        ASSERT_EQ(run({"render",
+                       "--new",
+                       path("chart.pdf"),
+                       "--chart",
+                       path("birth.json"),
+                       "--header",
+                       "--legend",
+                       "--grid",
+                       "--page",
+                       page}),
+                  0)
+            << errors.toStdString();
+        QProcess text;
+        text.start("pdftotext", {path("chart.pdf"), "-"});
+        ASSERT_TRUE(text.waitForFinished(60000));
+        const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+        // Berlin kept summer time in May 1990: 13:20 there was 11:20 UT.
+        for (const char *expected : {"Ada Example",
+                                     "1990-05-04 13:20 Europe/Berlin",
+                                     "UT 1990-05-04 11:20",
+                                     "Koch houses"})
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(expected)))
+                << page << ": " << expected << " in " << shown.toStdString();
+    }
 }
 
 } // namespace

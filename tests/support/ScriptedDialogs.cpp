@@ -1,5 +1,7 @@
 #include "ScriptedDialogs.h"
 
+#include <QPainter>
+
 namespace {
 
 template<class T>
@@ -40,6 +42,35 @@ std::optional<QString> ScriptedDialogs::chooseSaveFile(const FileDialogSettings 
 {
     saveDialogs.push_back(settings);
     return takeNext(m_files);
+}
+
+namespace {
+
+QImage PaintedPage(const PrintSettings &settings, const PagePainter &paint)
+{
+    QSize a4(595, 842);
+    if (settings.landscape)
+        a4.transpose();
+    QImage page(a4, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    paint(painter, QSizeF(a4), 1.0);
+    return page;
+}
+
+} // namespace
+
+bool ScriptedDialogs::print(const PrintSettings &settings, const PagePainter &paint)
+{
+    printSettings.push_back(settings);
+    printedPages.push_back(PaintedPage(settings, paint));
+    return true;
+}
+
+void ScriptedDialogs::printPreview(const PrintSettings &settings, const PagePainter &paint)
+{
+    printSettings.push_back(settings);
+    previewedPages.push_back(PaintedPage(settings, paint));
 }
 
 std::optional<QString> ScriptedDialogs::editDescription(const QString &text)

@@ -3,6 +3,8 @@
 
 #include "design/UserDialogs.h"
 
+#include <QImage>
+
 #include <QString>
 #include <deque>
 #include <optional>
@@ -70,6 +72,9 @@ public:
     std::optional<Colour> chooseColor(Colour initial, const QString &title) override;
     std::optional<QString> chooseOpenFile(const FileDialogSettings &settings) override;
     std::optional<QString> chooseSaveFile(const FileDialogSettings &settings) override;
+    // Print and Print Preview paint their page on an A4 picture at 72 dpi, kept here.
+    bool print(const PrintSettings &settings, const PagePainter &paint) override;
+    void printPreview(const PrintSettings &settings, const PagePainter &paint) override;
     std::optional<QString> editDescription(const QString &text) override;
     std::optional<ChartFileSpec> editChartData(const ChartFileSpec &charts) override;
     std::optional<AspectChoices> editAspects(const AspectChoices &choices) override
@@ -98,6 +103,9 @@ public:
     std::vector<AspectChoices> aspectDialogs;                  // the choices each one started with
     std::vector<ShownHelp> helpShown;
     std::vector<ShownGuide> guidesShown;
+    std::vector<QImage> printedPages;
+    std::vector<QImage> previewedPages;
+    std::vector<PrintSettings> printSettings; // of every print and preview
     int beeps = 0;
     bool busyPointer = false;
 

@@ -1,0 +1,263 @@
+#include "render/PageLayout.h"
+
+#include "chart/ChartFile.h"
+#include "design/WheelDesign.h"
+#include "render/AnnotationTexts.h"
+#include "render/DrawWheel.h"
+#include "render/DrawingSurface.h"
+#include "render/GlyphFaces.h"
+#include "render/PointTables.h"
+#include "render/WheelCharts.h"
+#include "render/ZodiacRing.h"
+
+#include <QPageSize>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+constexpr double PointsPerMillimetre = 72.0 / 25.4;
+constexpr double TextPoints = 9;           // the header's and the legend's text
+constexpr double LineSpacing = 1.4;        // a line's height over its text size
+constexpr double CellLines = 1.5;          // an aspect grid cell, in lines
+constexpr double GapLines = 1;             // between the parts of the page
+constexpr double LegendColumnLines = 12;   // a legend column's width, in lines
+constexpr double SmallestWheelShare = 0.6; // the wheel keeps at least this of the room
+
+QString Capitalised(std::string_view name)
+{
+    QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+QString Coordinate(double value, char positive, char negative)
+{
+    const double magnitude = std::fabs(value);
+    const int degrees = static_cast<int>(magnitude);
+    const int minutes = static_cast<int>(std::lround((magnitude - degrees) * 60));
+    return QStringLiteral("%1°%2'%3")
+        .arg(degrees + minutes / 60)
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'))
+        .arg(QLatin1Char(value < 0 ? negative : positive));
+}
+
+bool HasSiderealZodiac(const WheelDesign &design)
+{
+    for (int c = 1; c <= std::min<int>(design.NumCharts, MaxChartsDrawn); ++c) {
+        for (int s = 1; s <= SlotsPerChart; ++s) {
+            const Int16 type = design.Zodiac(c, s).ZodiacType;
+            if (type == ZodiacSidereal || type == ZodiacConstellations)
+                return true;
+        }
+    }
+    return false;
+}
+
+QStringList BirthLines(const LoadedChart &loaded, bool sidereal)
+{
+    QStringList lines;
+    if (const std::optional<BirthData> &birth = loaded.Birth) {
+        if (birth->Now)
+            lines << QStringLiteral("Now");
+        else
+            lines << QStringLiteral("%1 %2 %3")
+                         .arg(birth->Date.toString(Qt::ISODate),
+                              birth->Time.toString(QStringLiteral("HH:mm")),
+                              birth->Zone);
+        if (loaded.Universal.isValid())
+            lines << QStringLiteral("UT %1").arg(
+                loaded.Universal.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        lines << (birth->Place.isEmpty()
+                      ? Coordinate(birth->Latitude, 'N', 'S') + QLatin1Char(' ') +
+                            Coordinate(birth->Longitude, 'E', 'W')
+                      : birth->Place);
+    }
+    if (loaded.Houses)
+        lines << QStringLiteral("%1 houses")
+                     .arg(Capitalised(NameOfChoice(HouseSystemNames, *loaded.Houses)));
+    if (sidereal) {
+        if (loaded.Birth)
+            lines << QStringLiteral("Sidereal, %1 ayanamsa")
+                         .arg(Capitalised(NameOfChoice(AyanamsaNames, loaded.Birth->SiderealMode)));
+        else
+            lines << QStringLiteral("Sidereal, ayanamsa %1°").arg(loaded.Chart.Ayanamsa, 0, 'f', 4);
+    }
+    return lines;
+}
+
+QString AspectName(double angle)
+{
+    for (const AspectKind &kind : DefaultAspectKinds) {
+        if (kind.Angle == angle)
+            return Capitalised(kind.Name);
+    }
+    return QStringLiteral("Aspect");
+}
+
+QString PointSymbol(int number)
+{
+    return DecodeGlyphText(PointGlyphText(number), GlyphEncoding::StandIn);
+}
+
+AspectGrid GridOf(const AspectsDrawn &drawn)
+{
+    AspectGrid grid;
+    grid.triangle = &drawn.from == &drawn.to;
+    std::map<int, int> rows;
+    std::map<int, int> columns;
+    for (const ChartPoint &point : drawn.from.Points) {
+        rows.emplace(point.Number, static_cast<int>(grid.rows.size()));
+        grid.rows << PointSymbol(point.Number);
+    }
+    for (const ChartPoint &point : drawn.to.Points) {
+        columns.emplace(point.Number, static_cast<int>(grid.columns.size()));
+        grid.columns << PointSymbol(point.Number);
+    }
+    for (const ChartAspect &aspect : drawn.aspects) {
+        const auto row = rows.find(aspect.FromPoint);
+        const auto column = columns.find(aspect.ToPoint);
+        if (row == rows.end() || column == columns.end())
+            continue;
+        AspectGrid::Cell cell{
+            row->second, column->second, aspect.Angle, aspect.Orb, QColor(ToQRgb(aspect.Colour))};
+        // A triangle shows each pair once, below its diagonal.
+        if (grid.triangle && cell.column > cell.row)
+            std::swap(cell.row, cell.column);
+        grid.cells.push_back(cell);
+    }
+    return grid;
+}
+
+} // namespace
+
+PageContents
+PageContentsFor(const WheelDesign &design, const WheelCharts &charts, const ChartFileContents *file)
+{
+    PageContents contents;
+    const bool sidereal = HasSiderealZodiac(design);
+    const int chartCount = std::clamp<int>(design.NumCharts, 1, MaxChartsDrawn);
+    for (int c = 1; c <= chartCount; ++c) {
+        const ChartRecord &chart = charts.Chart(c);
+        if (chart.IsSample) {
+            if (c == 1)
+                contents.headings.push_back({QStringLiteral("Sample chart")});
+            continue;
+        }
+        QStringList heading{QString::fromStdString(chart.Name)};
+        if (file && c <= static_cast<int>(file->Charts.size()))
+            heading << BirthLines(file->Charts[static_cast<std::size_t>(c - 1)], sidereal);
+        contents.headings.push_back(heading);
+    }
+    if (design.AspectLines.FromCircle >= 1 && design.DialDegrees == 360.0f) {
+        const AspectsDrawn drawn = AspectsDrawnFor(design, charts);
+        std::map<std::pair<double, QRgb>, bool> seen;
+        for (const ChartAspect &aspect : drawn.aspects) {
+            const QRgb colour = ToQRgb(aspect.Colour);
+            if (seen.emplace(std::pair{aspect.Angle, colour}, true).second)
+                contents.legend.push_back(
+                    {QStringLiteral("%1 %2°").arg(AspectName(aspect.Angle)).arg(aspect.Angle),
+                     QColor(colour)});
+        }
+        std::sort(contents.legend.begin(), contents.legend.end(), [](const auto &a, const auto &b) {
+            return a.name < b.name;
+        });
+        contents.grid = GridOf(drawn);
+    }
+    return contents;
+}
+
+QSizeF PageSizeFor(const PageOptions &options, QSizeF pictureSize)
+{
+    if (options.paper == PaperSize::Picture)
+        return pictureSize;
+    QSizeF size = QPageSize::size(
+        options.paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter, QPageSize::Point);
+    if (options.landscape)
+        size.transpose();
+    return size;
+}
+
+PageBoxes LayOutPage(QSizeF pageSize,
+                     QSizeF pictureSize,
+                     const PageOptions &options,
+                     const PageContents &contents,
+                     double unitsPerPoint)
+{
+    PageBoxes boxes;
+    boxes.page = QRectF(QPointF(0, 0), pageSize);
+    boxes.lineHeight = TextPoints * LineSpacing * unitsPerPoint;
+    boxes.cellSize = boxes.lineHeight * CellLines;
+    const bool framed =
+        options.header || options.legend || options.grid || options.paper != PaperSize::Picture;
+    const double margin =
+        framed ? std::max(0.0, options.marginMillimetres) * PointsPerMillimetre * unitsPerPoint : 0;
+    QRectF room = boxes.page.adjusted(margin, margin, -margin, -margin);
+    if (room.width() < boxes.lineHeight || room.height() < boxes.lineHeight)
+        room = boxes.page;
+    const double gap = boxes.lineHeight * GapLines;
+
+    if (options.header && !contents.headings.empty()) {
+        qsizetype lines = 0;
+        for (const QStringList &heading : contents.headings)
+            lines = std::max(lines, heading.size());
+        boxes.header = QRectF(room.topLeft(), QSizeF(room.width(), lines * boxes.lineHeight));
+        room.setTop(boxes.header.bottom() + gap);
+    }
+
+    // The legend and the grid share a band below the wheel, or a column beside it on a wide page.
+    const bool beside = room.width() > room.height();
+    QSizeF legendSize;
+    if (options.legend && !contents.legend.empty()) {
+        const double columnWidth = boxes.lineHeight * LegendColumnLines;
+        const auto entries = static_cast<double>(contents.legend.size());
+        const double perColumn =
+            beside ? std::max(1.0, std::floor(room.height() / 2 / boxes.lineHeight))
+                   : std::ceil(entries / std::max(1.0, std::floor(room.width() / 2 / columnWidth)));
+        const double columns = std::ceil(entries / std::max(1.0, perColumn));
+        legendSize = QSizeF(columns * columnWidth, std::min(entries, perColumn) * boxes.lineHeight);
+    }
+    QSizeF gridSize;
+    if (options.grid && !contents.grid.empty()) {
+        gridSize = QSizeF((contents.grid.columns.size() + 1) * boxes.cellSize,
+                          (contents.grid.rows.size() + 1) * boxes.cellSize);
+        // A grid larger than its share of the room shrinks its cells to fit.
+        const QSizeF share = beside
+                                 ? QSizeF(room.width() * (1 - SmallestWheelShare), room.height())
+                                 : QSizeF(room.width(), room.height() * (1 - SmallestWheelShare));
+        const double shrink = std::min({1.0,
+                                        share.width() / std::max(gridSize.width(), 1.0),
+                                        share.height() / std::max(gridSize.height(), 1.0)});
+        boxes.cellSize *= shrink;
+        gridSize *= shrink;
+    }
+    if (!legendSize.isEmpty() || !gridSize.isEmpty()) {
+        if (beside) {
+            const double width = std::max(legendSize.width(), gridSize.width());
+            const double left = room.right() - width;
+            boxes.legend = QRectF(QPointF(left, room.top()), legendSize);
+            const double gridTop = legendSize.isEmpty() ? room.top() : boxes.legend.bottom() + gap;
+            boxes.grid = QRectF(QPointF(left, gridTop), gridSize);
+            room.setRight(left - gap);
+        } else {
+            const double height = std::max(legendSize.height(), gridSize.height());
+            const double top = room.bottom() - height;
+            boxes.legend = QRectF(QPointF(room.left(), top), legendSize);
+            boxes.grid = QRectF(QPointF(room.right() - gridSize.width(), top), gridSize);
+            room.setBottom(top - gap);
+        }
+    }
+    if (!framed) {
+        boxes.wheel = boxes.page; // the picture fills its own page
+        return boxes;
+    }
+    const QSizeF wheel =
+        pictureSize.isEmpty()
+            ? QSizeF(1, 1)
+            : pictureSize.scaled(room.size().expandedTo(QSizeF(1, 1)), Qt::KeepAspectRatio);
+    boxes.wheel = QRectF(room.center() - QPointF(wheel.width() / 2, wheel.height() / 2), wheel);
+    return boxes;
+}

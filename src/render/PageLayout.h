@@ -1,0 +1,101 @@
+// The page around a printed or exported wheel: what it says besides the wheel (a data header for
+// each real chart, a legend of the aspect colours drawn, a grid of the aspects between the From and
+// To charts) and where each part goes. The boxes are computed in the page's own units (points for
+// PDF and print, pixels for SVG and PNG); the same boxes serve every format and the layout map.
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class WheelCharts;
+struct ChartFileContents;
+struct WheelDesign;
+
+enum class PaperSize { Picture, A4, Letter };
+
+// The page's options, remembered by the editor's settings and given on the command line; never
+// part of a design.
+struct PageOptions
+{
+    bool header = false;
+    bool legend = false;
+    bool grid = false;
+    PaperSize paper = PaperSize::Picture;
+    bool landscape = false;
+    double marginMillimetres = 12;
+};
+
+// One aspect kind the wheel draws, with its line colour.
+struct LegendEntry
+{
+    QString name; // "Square 90°"
+    QColor colour;
+};
+
+// The aspects between the From and To charts: the glyph or abbreviation of each point along the
+// rows (From) and columns (To), and in each cell the aspect's angle and orb, if any. Between a
+// chart and itself the grid is a triangle: only the cells below the diagonal are shown.
+struct AspectGrid
+{
+    QStringList rows;
+    QStringList columns;
+    bool triangle = false;
+    struct Cell
+    {
+        int row = 0;
+        int column = 0;
+        double angle = 0;
+        double orb = 0;
+        QColor colour;
+    };
+    std::vector<Cell> cells;
+
+    bool empty() const { return rows.isEmpty() || columns.isEmpty(); }
+};
+
+// What the page says besides the wheel.
+struct PageContents
+{
+    std::vector<QStringList> headings; // per chart: its name, then its data lines
+    std::vector<LegendEntry> legend;
+    AspectGrid grid;
+};
+
+// The furniture of the charts drawn: a heading for each chart (only its name for the sample);
+// with a chart file, each birth chart's date, time, zone, UT, place, house system and, for a design
+// with a sidereal zodiac, its ayanamsa.
+PageContents PageContentsFor(const WheelDesign &design,
+                             const WheelCharts &charts,
+                             const ChartFileContents *file = nullptr);
+
+// The boxes of one page, in its units.
+struct PageBoxes
+{
+    QRectF page;
+    QRectF header; // empty when there is none
+    QRectF legend;
+    QRectF grid;
+    QRectF wheel; // the picture, as large as the room left, never empty
+    double lineHeight = 0;
+    double cellSize = 0; // the aspect grid's cells
+};
+
+// The page's size in its units: A4 and Letter in points (turned for landscape), the picture's own
+// size otherwise.
+QSizeF PageSizeFor(const PageOptions &options, QSizeF pictureSize);
+
+// Lays out the page: the header across the top, the legend and the grid in a band below the
+// wheel (or beside it on a page wider than high), the wheel (a picture of pictureSize's
+// proportions) as large as the room left. A page of the picture's own size without furniture is
+// the picture alone; otherwise the page has margins. 'unitsPerPoint' is 1 for a page in points
+// and 96/72 for one in pixels.
+PageBoxes LayOutPage(QSizeF pageSize,
+                     QSizeF pictureSize,
+                     const PageOptions &options,
+                     const PageContents &contents,
+                     double unitsPerPoint);
