@@ -67,18 +67,13 @@ PrintSettings PrintSettingsOf(const ExportSubject &subject, const PictureSize &p
             page.landscape};
 }
 
-// The charts' data for the header: those of the chart file or of the Chart Data dialog.
+// The charts' data for the header: the charts in use, computed again (a "now" chart at the moment
+// of printing); nothing for the sample.
 ChartFileContents HeaderSource(const ChartSelection &charts)
 {
-    switch (charts.Source()) {
-    case ChartSource::File:
-        return ReadChartFileAt(charts.FilePath());
-    case ChartSource::Entered:
-        return ReadChartFile(ChartDataJson(charts.Entered()));
-    case ChartSource::Sample:
-        break;
-    }
-    return {};
+    if (charts.Source() == ChartSource::Sample)
+        return {};
+    return ComputeCharts(charts.InUse());
 }
 
 } // namespace

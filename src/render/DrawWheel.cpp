@@ -106,6 +106,8 @@ Colour AspectLineColour(const HostColorTables &colors, const ChartAspect &aspect
     return aspect.Colour;
 }
 
+} // namespace
+
 WheelLayout DrawWheel(const WheelDesign &design,
                       DrawingSurface &surface,
                       const HostColorTables &colors,

@@ -1,6 +1,6 @@
 #include "render/PictureExport.h"
 
-#include "design/RegularFile.h"
+#include "base/RegularFile.h"
 #include "design/WheelDesign.h"
 #include "render/DesignPicture.h"
 #include "render/DrawWheel.h"
