@@ -2,7 +2,7 @@
 // angles, the ayanamsa and the aspects. A chart is computed for each chart of a file and again
 // for "now" whenever the transits are redrawn.
 #include "chart/ChartFile.h"
-#include "chart/ChartFileSpec.h"
+#include "chart/ChartFileData.h"
 #include "chart/ComputeChart.h"
 
 #include <benchmark/benchmark.h>

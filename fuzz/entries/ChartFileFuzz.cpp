@@ -1,7 +1,7 @@
 #include "entries/FuzzEntryPoints.h"
 
 #include "chart/ChartFile.h"
-#include "chart/ChartFileSpec.h"
+#include "chart/ChartFileData.h"
 #include "chart/ChartListing.h"
 
 #include <QHash>
@@ -52,33 +52,33 @@ QString CheckChart(const ChartRecord &chart, const AspectTable &table)
 
 } // namespace
 
-// A written spec parses back to itself and is written again byte for byte.
-QString CheckRoundTrip(const ChartFileSpec &spec)
+// Written chart file data parses back to itself and is written again byte for byte.
+QString CheckRoundTrip(const ChartFileData &fileData)
 {
-    const QByteArray written = WriteChartFile(spec);
+    const QByteArray written = WriteChartFile(fileData);
     const ParsedChartFile again = ParseChartFile(written);
     if (!again.ok())
-        return QStringLiteral("a written spec is refused: ") + again.Error;
-    if (!(again.Spec == spec))
-        return QStringLiteral("a written spec parses to another");
-    if (WriteChartFile(again.Spec) != written)
-        return QStringLiteral("a spec is written two ways");
+        return QStringLiteral("written chart file data is refused: ") + again.Error;
+    if (!(again.Data == fileData))
+        return QStringLiteral("written chart file data parses to other data");
+    if (WriteChartFile(again.Data) != written)
+        return QStringLiteral("chart file data is written two ways");
     return {};
 }
 
-QString CheckComputed(const ChartFileSpec &spec)
+QString CheckComputed(const ChartFileData &fileData)
 {
     ChartFileOptions options;
     options.Now = QDateTime(QDate(2000, 2, 26), QTime(12, 0), Qt::UTC);
-    const ChartFileContents contents = ComputeCharts(spec, options);
+    const ChartFileContents contents = ComputeCharts(fileData, options);
     if (!contents.ok())
         return contents.Charts.empty()
                    ? QString()
                    : QStringLiteral("a refused file kept charts: ") + contents.Error;
-    if (contents.Charts.size() != spec.Charts.size())
+    if (contents.Charts.size() != fileData.Charts.size())
         return QStringLiteral("%1 charts computed of %2")
             .arg(contents.Charts.size())
-            .arg(spec.Charts.size());
+            .arg(fileData.Charts.size());
     for (const LoadedChart &loaded : contents.Charts)
         if (QString fault = CheckChart(loaded.Chart, contents.Aspects); !fault.isEmpty())
             return fault;
@@ -94,16 +94,16 @@ QString FuzzChartFile(QByteArrayView input)
 {
     const ParsedChartFile parsed = ParseChartFile(input);
     if (!parsed.ok())
-        return parsed.Spec.Charts.empty()
+        return parsed.Data.Charts.empty()
                    ? QString()
                    : QStringLiteral("a refused file kept charts: ") + parsed.Error;
-    if (parsed.Spec.Charts.empty() || parsed.Spec.Charts.size() > MaxChartsDrawn)
-        return QStringLiteral("a read file gave %1 charts").arg(parsed.Spec.Charts.size());
-    if (QString fault = CheckRoundTrip(parsed.Spec); !fault.isEmpty())
+    if (parsed.Data.Charts.empty() || parsed.Data.Charts.size() > MaxChartsDrawn)
+        return QStringLiteral("a read file gave %1 charts").arg(parsed.Data.Charts.size());
+    if (QString fault = CheckRoundTrip(parsed.Data); !fault.isEmpty())
         return fault;
     // The ephemeris costs far more than the parse: the charts of one input in eight are
     // computed, enough for the computation's checks to see every kind of file.
     if (qHash(input) % 8 == 0)
-        return CheckComputed(parsed.Spec);
+        return CheckComputed(parsed.Data);
     return {};
 }

@@ -120,7 +120,7 @@ QLabel *ReadingLabel(QWidget *parent, const char *name)
 
 } // namespace
 
-ChartDataDialog::ChartDataDialog(const ChartFileSpec &charts, const Atlas &atlas, QWidget *parent)
+ChartDataDialog::ChartDataDialog(const ChartFileData &charts, const Atlas &atlas, QWidget *parent)
     : QDialog(parent)
     , m_start(charts)
     , m_atlas(atlas)
@@ -345,8 +345,8 @@ ChartDataDialog::ChartReading ChartDataDialog::read(const ChartTexts &texts) con
 ChartDataDialog::Reading ChartDataDialog::readAll() const
 {
     Reading all;
-    all.spec = m_start;
-    all.spec.Charts.clear();
+    all.fileData = m_start;
+    all.fileData.Charts.clear();
     for (int chart = 1; chart <= m_count->value(); ++chart) {
         const ChartTexts texts = chart == m_shown ? textsShown() : m_charts[std::size_t(chart - 1)];
         const ChartReading reading = read(texts);
@@ -356,14 +356,14 @@ ChartDataDialog::Reading ChartDataDialog::readAll() const
             all.reason = QStringLiteral("Chart %1: %2").arg(chart).arg(reading.reason);
             return all;
         }
-        all.spec.Charts.push_back(*reading.entry);
+        all.fileData.Charts.push_back(*reading.entry);
     }
     return all;
 }
 
-ChartFileSpec ChartDataDialog::charts() const
+ChartFileData ChartDataDialog::charts() const
 {
-    return readAll().spec;
+    return readAll().fileData;
 }
 
 QString ChartDataDialog::refusal() const

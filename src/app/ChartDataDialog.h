@@ -6,7 +6,7 @@
 #pragma once
 
 #include "chart/Atlas.h"
-#include "chart/ChartFileSpec.h"
+#include "chart/ChartFileData.h"
 
 #include <QDialog>
 
@@ -26,13 +26,13 @@ class ChartDataDialog : public QDialog
 public:
     // Starts with the charts given; with none, one chart of the present moment in the system's
     // zone. Places are looked up in the atlas given.
-    explicit ChartDataDialog(const ChartFileSpec &charts,
+    explicit ChartDataDialog(const ChartFileData &charts,
                              const Atlas &atlas = Atlas::Shipped(),
                              QWidget *parent = nullptr);
     ~ChartDataDialog() override;
 
     // The charts as entered, chart k at [k - 1]; complete when refusal() is empty.
-    ChartFileSpec charts() const;
+    ChartFileData charts() const;
     // Why the entries cannot be taken ("Chart 2: Latitude: minutes must be below 60"), or empty.
     QString refusal() const;
 
@@ -68,7 +68,7 @@ private:
     };
     struct Reading
     {
-        ChartFileSpec spec;
+        ChartFileData fileData;
         int chart = 0; // the chart at fault, 1..count; 0 when all were read
         QWidget *field = nullptr;
         QString reason;
@@ -87,7 +87,7 @@ private:
     void lookUpPlace(const QString &typed);
     void placeChosen(int match);
 
-    ChartFileSpec m_start;
+    ChartFileData m_start;
     std::vector<ChartTexts> m_charts; // always five; the first `count` are returned
     int m_shown = 1;
     const Atlas &m_atlas;

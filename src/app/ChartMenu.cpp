@@ -126,9 +126,9 @@ void ChartMenu::SaveChartFile(const QString &startFolder)
 
 void ChartMenu::EditChartData()
 {
-    ChartFileSpec start = m_selection.ForEntry();
+    ChartFileData start = m_selection.ForEntry();
     while (true) {
-        const std::optional<ChartFileSpec> entered = m_dialogs.editChartData(start);
+        const std::optional<ChartFileData> entered = m_dialogs.editChartData(start);
         if (!entered) {
             ShowChoice();
             return;
@@ -163,7 +163,7 @@ void ChartMenu::ToggleTransitsNow()
 
 void ChartMenu::EditAspects()
 {
-    if (const std::optional<AspectChoices> chosen = m_dialogs.editAspects(m_selection.Aspects()))
+    if (const std::optional<OrbChoices> chosen = m_dialogs.editAspects(m_selection.Aspects()))
         Chosen(m_selection.SetAspects(*chosen));
 }
 

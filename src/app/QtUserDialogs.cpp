@@ -1,10 +1,10 @@
 #include "app/QtUserDialogs.h"
 
-#include "app/AspectsDialog.h"
 #include "app/ChartDataDialog.h"
 #include "app/Desc.h"
 #include "app/EditorGuide.h"
 #include "app/GuideWindow.h"
+#include "app/OrbsDialog.h"
 #include "app/PictureSizeDialog.h"
 #include "files/HelpFile.h"
 #include "host/HostLocations.h"
@@ -290,7 +290,7 @@ std::optional<QString> QtUserDialogs::editDescription(const QString &text)
     return dialog.text();
 }
 
-std::optional<ChartFileSpec> QtUserDialogs::editChartData(const ChartFileSpec &charts)
+std::optional<ChartFileData> QtUserDialogs::editChartData(const ChartFileData &charts)
 {
     ChartDataDialog dialog(charts, Atlas::Shipped(), m_parent);
     if (dialog.exec() != QDialog::Accepted)
@@ -298,9 +298,9 @@ std::optional<ChartFileSpec> QtUserDialogs::editChartData(const ChartFileSpec &c
     return dialog.charts();
 }
 
-std::optional<AspectChoices> QtUserDialogs::editAspects(const AspectChoices &choices)
+std::optional<OrbChoices> QtUserDialogs::editAspects(const OrbChoices &choices)
 {
-    AspectsDialog dialog(choices, *this, m_parent);
+    OrbsDialog dialog(choices, *this, m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choices();

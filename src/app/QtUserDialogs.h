@@ -31,8 +31,8 @@ public:
     void printPreview(const PrintSettings &settings, const PagePainter &paint) override;
     std::optional<PictureSize> choosePictureSize(PictureSize proposed) override;
     std::optional<QString> editDescription(const QString &text) override;
-    std::optional<ChartFileSpec> editChartData(const ChartFileSpec &charts) override;
-    std::optional<AspectChoices> editAspects(const AspectChoices &choices) override;
+    std::optional<ChartFileData> editChartData(const ChartFileData &charts) override;
+    std::optional<OrbChoices> editAspects(const OrbChoices &choices) override;
     void showHelp(const QString &helpFile, quint32 context) override;
     void showGuide(const QString &title, const QString &markdown) override;
 

@@ -1,11 +1,11 @@
 // Computing the charts a parsed chart file describes, and reading a file as parse and compute.
 #include "chart/ChartFile.h"
 
+#include "base/RegularFile.h"
 #include "chart/ChartPointNames.h"
 #include "chart/ComputeChart.h"
 #include "chart/Ephemeris.h"
 #include "chart/OrbSearch.h"
-#include "base/RegularFile.h"
 
 #include <QFile>
 
@@ -23,14 +23,14 @@ struct RingLists
     std::vector<int> extra;
 };
 
-RingLists RingListsOf(const ChartEntry &entry, const ChartFileSpec &spec)
+RingLists RingListsOf(const ChartEntry &entry, const ChartFileData &fileData)
 {
     const auto pick = [](const std::optional<std::vector<int>> &own,
                          const std::optional<std::vector<int>> &file) {
         return own.value_or(file.value_or(std::vector<int>()));
     };
-    return {pick(entry.PlanetRingPoints, spec.PlanetRingPoints),
-            pick(entry.ExtraRingPoints, spec.ExtraRingPoints)};
+    return {pick(entry.PlanetRingPoints, fileData.PlanetRingPoints),
+            pick(entry.ExtraRingPoints, fileData.ExtraRingPoints)};
 }
 
 // "Chart 2 (Transits)" when the chart has a name, "Chart 2" when not.
@@ -150,24 +150,24 @@ std::vector<ChartRecord> ComputedCharts::records() const
     return charts;
 }
 
-ChartFileContents ComputeCharts(const ChartFileSpec &spec, const ChartFileOptions &options)
+ChartFileContents ComputeCharts(const ChartFileData &fileData, const ChartFileOptions &options)
 {
     ChartFileContents contents;
-    contents.Aspects = spec.Aspects;
-    contents.AspectGroups = spec.AspectGroups;
+    contents.Aspects = fileData.Aspects;
+    contents.AspectGroups = fileData.AspectGroups;
     try {
-        for (std::size_t i = 0; i < spec.Charts.size(); ++i) {
-            const ChartEntry &entry = spec.Charts[i];
+        for (std::size_t i = 0; i < fileData.Charts.size(); ++i) {
+            const ChartEntry &entry = fileData.Charts[i];
             const int chartNumber = int(i) + 1;
-            const RingLists lists = RingListsOf(entry, spec);
+            const RingLists lists = RingListsOf(entry, fileData);
             if (const auto *birth = std::get_if<BirthData>(&entry.Data))
-                contents.Charts.push_back(
-                    BirthChart(*birth, chartNumber, lists, spec.Aspects, options, contents.Notes));
+                contents.Charts.push_back(BirthChart(
+                    *birth, chartNumber, lists, fileData.Aspects, options, contents.Notes));
             else
                 contents.Charts.push_back(ReadyChart(std::get<ReadyChartEntry>(entry.Data),
                                                      chartNumber,
                                                      lists,
-                                                     spec.Aspects,
+                                                     fileData.Aspects,
                                                      options));
         }
     } catch (const ComputeRefusal &refusal) {
@@ -186,7 +186,7 @@ ChartFileContents ReadChartFile(QByteArrayView json, const ChartFileOptions &opt
         refused.Error = parsed.Error;
         return refused;
     }
-    return ComputeCharts(parsed.Spec, options);
+    return ComputeCharts(parsed.Data, options);
 }
 
 ChartFileContents ReadChartFileAt(const QString &path, const ChartFileOptions &options)

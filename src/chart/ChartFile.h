@@ -18,12 +18,12 @@
 // the default); a ready chart "ayanamsa" in degrees. "planets" and "extra" may also stand in a
 // chart, for that chart alone.
 //
-// Reading is two steps: ParseChartFile (ChartFileSpec.h) reads what the file says, and
+// Reading is two steps: ParseChartFile (ChartFileData.h) reads what the file says, and
 // ComputeCharts turns that into charts with the ephemeris.
 #pragma once
 
-#include "chart/ChartFileSpec.h"
 #include "chart/BirthData.h"
+#include "chart/ChartFileData.h"
 #include "chart/ChartOptions.h"
 #include "chart/ChartOutcome.h"
 #include "chart/ChartRecord.h"
@@ -67,7 +67,8 @@ struct ChartFileOptions
 };
 
 // The charts of a parsed file, computed on the calling thread.
-ChartFileContents ComputeCharts(const ChartFileSpec &spec, const ChartFileOptions &options = {});
+ChartFileContents ComputeCharts(const ChartFileData &fileData,
+                                const ChartFileOptions &options = {});
 
 // Parses and computes.
 ChartFileContents ReadChartFile(QByteArrayView json, const ChartFileOptions &options = {});

@@ -1,5 +1,5 @@
-// Reading a chart file's JSON into a ChartFileSpec: every field checked, nothing computed.
-#include "chart/ChartFileSpec.h"
+// Reading a chart file's JSON into a ChartFileData: every field checked, nothing computed.
+#include "chart/ChartFileData.h"
 
 #include "chart/ChartFile.h"
 #include "chart/ChartFileKeys.h"
@@ -147,7 +147,7 @@ std::vector<int> PointList(const QJsonValue &value, const Where &place, const QS
     return numbers;
 }
 
-// Reads the ring lists an object gives into the spec's optional lists.
+// Reads the ring lists an object gives into the data's optional lists.
 template<typename Owner>
 void ReadRingLists(const QJsonObject &object, const Where &place, Owner &owner)
 {
@@ -453,14 +453,14 @@ AspectPointGroups AspectGroupsOf(const QJsonObject &file)
     return groups;
 }
 
-ChartFileSpec SpecOf(const QJsonObject &file)
+ChartFileData SpecOf(const QJsonObject &file)
 {
     CheckFields(file, Key::FileFields, QString());
     const Where top{QString()};
-    ChartFileSpec spec;
-    spec.Aspects = AspectsOf(file);
-    spec.AspectGroups = AspectGroupsOf(file);
-    ReadRingLists(file, top, spec);
+    ChartFileData fileData;
+    fileData.Aspects = AspectsOf(file);
+    fileData.AspectGroups = AspectGroupsOf(file);
+    ReadRingLists(file, top, fileData);
     const QJsonValue chartsValue =
         Required(file, Key::Charts, top, QStringLiteral("an array of 1 to 5 charts"));
     if (!chartsValue.isArray())
@@ -470,8 +470,8 @@ ChartFileSpec SpecOf(const QJsonObject &file)
         top.refuse(Key::Charts,
                    QStringLiteral("holds %1 charts; a design draws 1 to 5").arg(charts.size()));
     for (qsizetype i = 0; i < charts.size(); ++i)
-        spec.Charts.push_back(EntryOf(charts.at(i), i, top));
-    return spec;
+        fileData.Charts.push_back(EntryOf(charts.at(i), i, top));
+    return fileData;
 }
 
 QString JsonProblem(QByteArrayView json, QJsonDocument &document)
@@ -501,7 +501,7 @@ ParsedChartFile ParseChartFile(QByteArrayView json)
     if (!parsed.ok())
         return parsed;
     try {
-        parsed.Spec = SpecOf(document.object());
+        parsed.Data = SpecOf(document.object());
     } catch (const Refusal &refusal) {
         parsed.Error = refusal.message;
     }

@@ -1,7 +1,7 @@
-// Writing a ChartFileSpec as a chart file people can read: one chart a line (a ready chart's
+// Writing a ChartFileData as a chart file people can read: one chart a line (a ready chart's
 // points one a line), keys in the order the format lists them, and only what differs from the
 // defaults where a default exists.
-#include "chart/ChartFileSpec.h"
+#include "chart/ChartFileData.h"
 
 #include "chart/ChartFileKeys.h"
 #include "chart/OrderedJson.h"
@@ -162,20 +162,20 @@ QByteArrayList AspectTexts(const AspectTable &aspects)
 
 } // namespace
 
-QByteArray WriteChartFile(const ChartFileSpec &spec)
+QByteArray WriteChartFile(const ChartFileData &fileData)
 {
     QByteArrayList charts;
-    for (const ChartEntry &entry : spec.Charts)
+    for (const ChartEntry &entry : fileData.Charts)
         charts << EntryText(entry);
     QByteArrayList parts;
     parts << Part(Key::Charts, JsonLinesText(charts, "  "));
-    AppendRingLists(spec, parts);
-    if (const QByteArrayList aspects = AspectTexts(spec.Aspects); !aspects.isEmpty())
+    AppendRingLists(fileData, parts);
+    if (const QByteArrayList aspects = AspectTexts(fileData.Aspects); !aspects.isEmpty())
         parts << Part(Key::Aspects, JsonLinesText(aspects, "  "));
-    if (spec.AspectGroups != AspectPointGroups{}) {
+    if (fileData.AspectGroups != AspectPointGroups{}) {
         QJsonArray groups;
         for (const AspectPointGroupName &group : AspectPointGroupNames)
-            if (spec.AspectGroups.*(group.group))
+            if (fileData.AspectGroups.*(group.group))
                 groups.append(QString::fromLatin1(group.name.data(), qsizetype(group.name.size())));
         parts << Part(Key::AspectGroups, groups);
     }

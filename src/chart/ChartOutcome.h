@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // Value is a plain struct whose fields the outcome carries under their own names (a parsed
-// file's Spec, a computation's Charts).
+// file's Data, a computation's Charts).
 template<typename Value>
 struct ChartOutcome : Value
 {

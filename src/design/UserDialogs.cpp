@@ -50,12 +50,12 @@ std::optional<QString> UserDialogs::editDescription(const QString &)
     return std::nullopt;
 }
 
-std::optional<ChartFileSpec> UserDialogs::editChartData(const ChartFileSpec &)
+std::optional<ChartFileData> UserDialogs::editChartData(const ChartFileData &)
 {
     return std::nullopt;
 }
 
-std::optional<AspectChoices> UserDialogs::editAspects(const AspectChoices &)
+std::optional<OrbChoices> UserDialogs::editAspects(const OrbChoices &)
 {
     return std::nullopt;
 }

@@ -4,8 +4,8 @@
 // answers.
 #pragma once
 
-#include "chart/ChartFileSpec.h"
-#include "chart/AspectChoices.h"
+#include "chart/ChartFileData.h"
+#include "chart/OrbChoices.h"
 #include "design/FieldTypes.h"
 
 #include <QDate>
@@ -134,10 +134,10 @@ public:
 
     // The Chart Data dialog, starting with the charts given (chart k at [k - 1], up to five);
     // the charts entered when confirmed.
-    virtual std::optional<ChartFileSpec> editChartData(const ChartFileSpec &charts);
+    virtual std::optional<ChartFileData> editChartData(const ChartFileData &charts);
 
     // The Aspects dialog, starting with the choices given; the choices when confirmed.
-    virtual std::optional<AspectChoices> editAspects(const AspectChoices &choices);
+    virtual std::optional<OrbChoices> editAspects(const OrbChoices &choices);
     // Shows a topic of a help file with the desktop's viewer; failures are not reported.
     virtual void showHelp(const QString &helpFile, quint32 context);
     // Shows the program's own guide (Markdown) in a window that stays open beside the editor.

@@ -3,8 +3,7 @@
 #include "base/RegularFile.h"
 #include "base/SaveWholeFile.h"
 #include "chart/ChartFile.h"
-#include "editor/AspectSettings.h"
-#include "editor/AspectSettings.h"
+#include "editor/OrbSettings.h"
 #include "render/ChartFileCharts.h"
 
 #include <QFile>
@@ -65,7 +64,7 @@ const BirthData *BirthOf(const ChartEntry &entry)
     return std::get_if<BirthData>(&entry.Data);
 }
 
-bool IsTransits(const ChartFileSpec &charts)
+bool IsTransits(const ChartFileData &charts)
 {
     if (charts.Charts.size() < 2)
         return false;
@@ -80,7 +79,7 @@ bool ChartSelection::TransitsNow() const
     return IsTransits(m_inUse);
 }
 
-const ChartFileSpec &ChartSelection::ForEntry() const
+const ChartFileData &ChartSelection::ForEntry() const
 {
     return m_source == ChartSource::Sample ? m_entered : m_inUse;
 }
@@ -93,7 +92,7 @@ QString ChartSelection::Caption() const
 void ChartSelection::UseSample()
 {
     m_source = ChartSource::Sample;
-    m_inUse = ChartFileSpec();
+    m_inUse = ChartFileData();
     m_beforeTransits.reset();
     m_charts = WheelCharts();
     m_names.clear();
@@ -105,17 +104,17 @@ QString ChartSelection::UseFile(const QString &path)
     const ParsedChartFile parsed = ParseChartFileAt(path);
     if (!parsed.ok())
         return parsed.Error;
-    const AspectChoices before = m_aspects;
-    const AspectChoices ofFile{parsed.Spec.Aspects, parsed.Spec.AspectGroups};
-    if (!(ofFile == AspectChoices{}))
+    const OrbChoices before = m_aspects;
+    const OrbChoices ofFile{parsed.Data.Aspects, parsed.Data.AspectGroups};
+    if (!(ofFile == OrbChoices{}))
         m_aspects = ofFile;
-    const QString error = Use(ChartSource::File, path, parsed.Spec);
+    const QString error = Use(ChartSource::File, path, parsed.Data);
     if (!error.isEmpty())
         m_aspects = before;
     return error.isEmpty() ? error : path + QStringLiteral(": ") + error;
 }
 
-QString ChartSelection::UseEntered(const ChartFileSpec &charts)
+QString ChartSelection::UseEntered(const ChartFileData &charts)
 {
     const QString error = Use(ChartSource::Entered, m_filePath, charts);
     if (error.isEmpty())
@@ -139,7 +138,7 @@ QString ChartSelection::SetTransitsNow(bool on)
 {
     if (on == TransitsNow())
         return {};
-    ChartFileSpec charts = m_inUse;
+    ChartFileData charts = m_inUse;
     std::optional<ChartEntry> before;
     if (on) {
         const BirthData *first = charts.Charts.empty() ? nullptr : BirthOf(charts.Charts[0]);
@@ -170,9 +169,9 @@ QString ChartSelection::SetTransitsNow(bool on)
     return error;
 }
 
-QString ChartSelection::SetAspects(const AspectChoices &aspects)
+QString ChartSelection::SetAspects(const OrbChoices &aspects)
 {
-    const AspectChoices before = m_aspects;
+    const OrbChoices before = m_aspects;
     m_aspects = aspects;
     if (m_source == ChartSource::Sample)
         return {};
@@ -184,14 +183,14 @@ QString ChartSelection::SetAspects(const AspectChoices &aspects)
     return error;
 }
 
-ChartFileSpec ChartSelection::WithAspects(ChartFileSpec charts) const
+ChartFileData ChartSelection::WithAspects(ChartFileData charts) const
 {
     charts.Aspects = m_aspects.Aspects;
     charts.AspectGroups = m_aspects.Groups;
     return charts;
 }
 
-QString ChartSelection::Use(ChartSource source, const QString &path, const ChartFileSpec &charts)
+QString ChartSelection::Use(ChartSource source, const QString &path, const ChartFileData &charts)
 {
     const ChartFileContents contents = ComputeCharts(WithAspects(charts));
     if (!contents.ok())
@@ -217,8 +216,8 @@ void ChartSelection::Save(QSettings &settings) const
     settings.setValue(EnteredKey, QString::fromUtf8(WriteChartFile(m_entered)));
     settings.setValue(TransitsKey, TransitsNow());
     settings.endGroup();
-    SaveAspectChoices(settings, m_aspects);
-    SaveAspectChoices(settings, m_aspects);
+    SaveOrbChoices(settings, m_aspects);
+    SaveOrbChoices(settings, m_aspects);
 }
 
 QString ChartSelection::Restore(QSettings &settings)
@@ -229,8 +228,8 @@ QString ChartSelection::Restore(QSettings &settings)
     const ParsedChartFile entered = ParseChartFile(settings.value(EnteredKey).toString().toUtf8());
     const bool transits = settings.value(TransitsKey).toBool();
     settings.endGroup();
-    m_aspects = LoadAspectChoices(settings);
-    m_entered = entered.ok() ? entered.Spec : ChartFileSpec();
+    m_aspects = LoadOrbChoices(settings);
+    m_entered = entered.ok() ? entered.Data : ChartFileData();
     m_filePath = path;
     QString error;
     if (source == ChartSource::File)

@@ -4,8 +4,8 @@
 // the choice is remembered between runs and never written into a design.
 #pragma once
 
-#include "chart/ChartFileSpec.h"
-#include "chart/AspectChoices.h"
+#include "chart/ChartFileData.h"
+#include "chart/OrbChoices.h"
 #include "render/WheelCharts.h"
 
 #include <QString>
@@ -26,10 +26,10 @@ public:
     bool TransitsNow() const;
 
     // The charts in use as a chart file says them, the transits included; none for the sample.
-    const ChartFileSpec &InUse() const { return m_inUse; }
+    const ChartFileData &InUse() const { return m_inUse; }
     // What the Chart Data dialog starts with: the charts in use, or with the sample the charts
     // last entered.
-    const ChartFileSpec &ForEntry() const;
+    const ChartFileData &ForEntry() const;
 
     // The charts to draw, and the notes of their computation (points left out and the like).
     const WheelCharts &Charts() const { return m_charts; }
@@ -42,7 +42,7 @@ public:
     // the choice is as it was.
     void UseSample();
     QString UseFile(const QString &path);
-    QString UseEntered(const ChartFileSpec &charts);
+    QString UseEntered(const ChartFileData &charts);
     // Writes the charts in use as a chart file at path, which Open reads back to the same
     // charts; they are then the charts of that file. A FIFO, a device or a folder at path is
     // left as it is.
@@ -52,8 +52,8 @@ public:
     QString SetTransitsNow(bool on);
     // The aspects drawn between the charts' points, written into saved chart files; a chart file
     // opened with aspects of its own brings them.
-    const AspectChoices &Aspects() const { return m_aspects; }
-    QString SetAspects(const AspectChoices &aspects);
+    const OrbChoices &Aspects() const { return m_aspects; }
+    QString SetAspects(const OrbChoices &aspects);
 
     // The choice in the settings, and back; a remembered choice that no longer reads (a file
     // gone) leaves the sample and returns the reason.
@@ -61,16 +61,16 @@ public:
     QString Restore(QSettings &settings);
 
 private:
-    QString Use(ChartSource source, const QString &path, const ChartFileSpec &charts);
+    QString Use(ChartSource source, const QString &path, const ChartFileData &charts);
     // The charts with the aspects chosen here.
-    ChartFileSpec WithAspects(ChartFileSpec charts) const;
+    ChartFileData WithAspects(ChartFileData charts) const;
 
     ChartSource m_source = ChartSource::Sample;
     QString m_filePath;
-    ChartFileSpec m_inUse;
-    ChartFileSpec m_entered;                    // the charts last entered in the dialog
+    ChartFileData m_inUse;
+    ChartFileData m_entered;                    // the charts last entered in the dialog
     std::optional<ChartEntry> m_beforeTransits; // chart 2 as it was before Transits Now
-    AspectChoices m_aspects; // drawn, saved in chart files and remembered
+    OrbChoices m_aspects;                       // drawn, saved in chart files and remembered
     WheelCharts m_charts;
     QStringList m_names;
     QStringList m_notes;

@@ -1,15 +1,15 @@
 #include "render/ChartFileCharts.h"
 
-#include "chart/AspectFilter.h"
 #include "chart/ChartFile.h"
+#include "chart/DrawnPointFilter.h"
 #include "chart/OrbSearch.h"
 
 WheelCharts ChartsOfFile(const ChartFileContents &contents)
 {
-    return ChartsOfFile(contents, AspectChoices{contents.Aspects, contents.AspectGroups});
+    return ChartsOfFile(contents, OrbChoices{contents.Aspects, contents.AspectGroups});
 }
 
-WheelCharts ChartsOfFile(const ChartFileContents &contents, const AspectChoices &choices)
+WheelCharts ChartsOfFile(const ChartFileContents &contents, const OrbChoices &choices)
 {
     WheelCharts charts;
     const int count =

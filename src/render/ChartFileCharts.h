@@ -4,7 +4,7 @@
 // the kinds of point taking part; the wheel then draws those whose points its rings place.
 #pragma once
 
-#include "chart/AspectChoices.h"
+#include "chart/OrbChoices.h"
 #include "render/WheelCharts.h"
 
 struct ChartFileContents;
@@ -12,4 +12,4 @@ struct ChartFileContents;
 // With the file's own aspect table, every kind of point taking part.
 WheelCharts ChartsOfFile(const ChartFileContents &contents);
 // With the aspects chosen instead of the file's.
-WheelCharts ChartsOfFile(const ChartFileContents &contents, const AspectChoices &choices);
+WheelCharts ChartsOfFile(const ChartFileContents &contents, const OrbChoices &choices);

@@ -1,6 +1,6 @@
 #include "render/DrawWheel.h"
 
-#include "chart/AspectFilter.h"
+#include "chart/DrawnPointFilter.h"
 #include "design/UserDialogs.h"
 #include "design/WheelDesign.h"
 #include "render/CheckedMath.h"

@@ -1,8 +1,8 @@
 // The chart choices beside the charts themselves: the aspects drawn (Chart -> Aspects...), the
 // ready-made designs of File -> New from Template, and the note Transits Now gives on a design of
 // one chart.
-#include "app/AspectsDialog.h"
 #include "app/ChartMenu.h"
+#include "app/OrbsDialog.h"
 #include "app/TransientNote.h"
 #include "design/DesignFile.h"
 
@@ -19,7 +19,7 @@
 
 namespace {
 
-ChartFileSpec Ada()
+ChartFileData Ada()
 {
     BirthData birth;
     birth.Name = QStringLiteral("Ada");
@@ -60,12 +60,12 @@ TEST_F(ChartChoicesWindowTest, TheAspectsChosenRedrawTheChartsAndAreRemembered)
     const QImage allAspects = picture();
     const WheelDesign design = window.CurrentDesign();
 
-    AspectChoices noSquares;
+    OrbChoices noSquares;
     noSquares.Aspects[2].Show = false;
     dialogs.answerAspects(noSquares);
     window.MenuItem("mnuChartAspects").trigger();
     ASSERT_EQ(dialogs.aspectDialogs.size(), 1u);
-    EXPECT_TRUE(dialogs.aspectDialogs[0] == AspectChoices{});
+    EXPECT_TRUE(dialogs.aspectDialogs[0] == OrbChoices{});
     EXPECT_NE(picture(), allAspects);
     EXPECT_TRUE(window.Charts().Selection().Aspects() == noSquares);
     EXPECT_EQ(window.CurrentDesign().NumCharts, design.NumCharts);
@@ -82,7 +82,7 @@ TEST_F(ChartChoicesWindowTest, TheAspectsChosenRedrawTheChartsAndAreRemembered)
     EXPECT_TRUE(dialogs.aspectDialogs[1] == noSquares);
     EXPECT_TRUE(window.Charts().Selection().Aspects() == noSquares);
 
-    dialogs.answerAspects(AspectChoices{});
+    dialogs.answerAspects(OrbChoices{});
     window.MenuItem("mnuChartAspects").trigger();
     EXPECT_EQ(picture(), allAspects);
     window.MenuItem("mnuChartSample").trigger();
@@ -135,10 +135,10 @@ TEST_F(ChartChoicesWindowTest, NewFromTemplateOffersTheReadyMadeDesigns)
     EXPECT_EQ(window.CurrentDesign().NumCircles, 5);
 }
 
-TEST(AspectsDialogTest, ShowsEachAspectAndReturnsWhatWasChanged)
+TEST(OrbsDialogTest, ShowsEachAspectAndReturnsWhatWasChanged)
 {
     ScriptedDialogs dialogs;
-    AspectsDialog dialog(AspectChoices{}, dialogs);
+    OrbsDialog dialog(OrbChoices{}, dialogs);
     dialog.show();
     auto *square = dialog.findChild<QCheckBox *>(QStringLiteral("chkAspect90"));
     auto *quincunxOrb = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("spnOrb150"));
@@ -159,7 +159,7 @@ TEST(AspectsDialogTest, ShowsEachAspectAndReturnsWhatWasChanged)
     QTest::mouseClick(trineColour, Qt::LeftButton);
     QTest::mouseClick(nodes, Qt::LeftButton, {}, QPoint(4, nodes->height() / 2));
 
-    const AspectChoices chosen = dialog.choices();
+    const OrbChoices chosen = dialog.choices();
     EXPECT_FALSE(chosen.Aspects[2].Show);
     EXPECT_DOUBLE_EQ(chosen.Aspects[10].Orb, 4.5);
     EXPECT_EQ(chosen.Aspects[3].Colour, 0x00FF00u);
@@ -168,7 +168,7 @@ TEST(AspectsDialogTest, ShowsEachAspectAndReturnsWhatWasChanged)
     EXPECT_FALSE(chosen.Groups.Nodes);
     EXPECT_TRUE(chosen.Groups.Planets);
     // Everything else as it was.
-    AspectChoices expected;
+    OrbChoices expected;
     expected.Aspects[2].Show = false;
     expected.Aspects[10].Orb = 4.5;
     expected.Aspects[3].Colour = 0x00FF00;

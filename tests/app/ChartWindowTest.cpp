@@ -38,7 +38,7 @@ BirthData AdaBirth()
     return birth;
 }
 
-ChartFileSpec Ada()
+ChartFileData Ada()
 {
     return BirthCharts({AdaBirth()});
 }
@@ -162,7 +162,7 @@ TEST_F(ChartWindowTest, TransitsNowAddChartTwoCountedInTheDialogAndTheChoiceIsRe
     // The dialog counts the transits among the charts and shows chart 2 as "Now".
     dialogs.answerChartData(std::nullopt);
     window.MenuItem("mnuChartData").trigger();
-    const ChartFileSpec shown = dialogs.chartDataDialogs.back();
+    const ChartFileData shown = dialogs.chartDataDialogs.back();
     ASSERT_EQ(shown.Charts.size(), 2u);
     EXPECT_TRUE(BirthOf(shown, 2).Now);
     const Atlas noPlaces;
@@ -189,7 +189,7 @@ TEST_F(ChartWindowTest, TransitsNowAddChartTwoCountedInTheDialogAndTheChoiceIsRe
 class ChartDataDialogTest : public ::testing::Test
 {
 protected:
-    void open(const ChartFileSpec &charts)
+    void open(const ChartFileData &charts)
     {
         dialog = std::make_unique<ChartDataDialog>(charts, atlas);
         dialog->show();
@@ -246,7 +246,7 @@ TEST_F(ChartDataDialogTest, CoordinatesAreReadAsTypedAndShownAtOnce)
     EXPECT_EQ(focused(), &line("chartLongitude"));
     type("2E21");
     EXPECT_EQ(shown("chartLongitudeRead"), QString::fromUtf8("2°21'00\" E"));
-    const ChartFileSpec charts = dialog->charts();
+    const ChartFileData charts = dialog->charts();
     const BirthData &birth = BirthOf(charts, 1);
     EXPECT_DOUBLE_EQ(birth.Latitude, 48.85);
     EXPECT_DOUBLE_EQ(birth.Longitude, 2 + 21 / 60.0);
@@ -280,7 +280,7 @@ TEST_F(ChartDataDialogTest, DateAndTimeKeepWhatIsTyped)
     type("06:45");
     QTest::mouseClick(&time, Qt::LeftButton, {}, QPoint(4, time.height() / 2));
     EXPECT_EQ(time.text(), "06:45");
-    const ChartFileSpec charts = dialog->charts();
+    const ChartFileData charts = dialog->charts();
     const BirthData &birth = BirthOf(charts, 1);
     EXPECT_EQ(birth.Date, QDate(1985, 3, 14));
     EXPECT_EQ(birth.Time, QTime(6, 45));
@@ -372,7 +372,7 @@ TEST_F(ChartDataDialogTest, ChoosingAPlaceFillsItsCoordinatesAndZone)
     EXPECT_EQ(field<QComboBox>("chartZone").currentText(), "America/Chicago");
     // Still the user's to change.
     line("chartLatitude").setText("33N40");
-    const ChartFileSpec charts = dialog->charts();
+    const ChartFileData charts = dialog->charts();
     const BirthData &birth = BirthOf(charts, 1);
     EXPECT_DOUBLE_EQ(birth.Latitude, 33 + 40 / 60.0);
     EXPECT_DOUBLE_EQ(birth.Longitude, -95.55551);
@@ -382,7 +382,7 @@ TEST_F(ChartDataDialogTest, ChoosingAPlaceFillsItsCoordinatesAndZone)
 
 TEST_F(ChartDataDialogTest, ChartTwoStartsBlankAndTheDefaultZoneIsAccepted)
 {
-    open(ChartFileSpec());
+    open(ChartFileData());
     EXPECT_EQ(field<QSpinBox>("chartCount").value(), 1);
     EXPECT_FALSE(line("chartDate").text().isEmpty());
     line("chartName").setText("First");
@@ -427,7 +427,7 @@ TEST_F(ChartDataDialogTest, AnEntryThatCannotBeReadIsRefusedOnOkWithTheTextKept)
 
 TEST_F(ChartDataDialogTest, WhatIsEnteredGoesThroughAChartFileAndBackUnchanged)
 {
-    ChartFileSpec start = Ada();
+    ChartFileData start = Ada();
     start.Charts[0].PlanetRingPoints = std::vector<int>{1, 2, 3};
     open(start);
     line("chartName").setText("Tycho");
@@ -445,14 +445,14 @@ TEST_F(ChartDataDialogTest, WhatIsEnteredGoesThroughAChartFileAndBackUnchanged)
     line("chartLatitude").setText("48n51'30");
     line("chartLongitude").setText("151.2093");
     ASSERT_EQ(dialog->refusal(), "");
-    const ChartFileSpec entered = dialog->charts();
+    const ChartFileData entered = dialog->charts();
     EXPECT_EQ(entered.Charts[0].PlanetRingPoints, std::vector<int>({1, 2, 3}));
     EXPECT_EQ(BirthOf(entered, 1).Date, QDate(1546, 12, 24));
 
     const ParsedChartFile file = ParseChartFile(WriteChartFile(entered));
     ASSERT_TRUE(file.ok()) << file.Error.toStdString();
-    EXPECT_EQ(file.Spec, entered);
-    ChartDataDialog reopened(file.Spec, atlas);
+    EXPECT_EQ(file.Data, entered);
+    ChartDataDialog reopened(file.Data, atlas);
     EXPECT_EQ(reopened.findChild<QLineEdit *>("chartDate")->text(), "1546-12-14");
     EXPECT_EQ(reopened.findChild<QComboBox *>("chartCalendar")->currentText(), "Julian");
     EXPECT_EQ(reopened.refusal(), "");

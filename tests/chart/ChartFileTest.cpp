@@ -1,6 +1,6 @@
 // The chart file: what it gives for good files, and the message for each kind of bad one.
 #include "chart/ChartFile.h"
-#include "chart/ChartFileSpec.h"
+#include "chart/ChartFileData.h"
 #include "chart/ComputeChart.h"
 
 #include <QCalendar>
@@ -352,8 +352,8 @@ TEST(ChartFile, NotesNameTheChartByNumberAndByItsNameWhenItHasOne)
 
 namespace {
 
-// A spec using every field the file can hold, each away from its default.
-ChartFileSpec RichSpec()
+// Chart file data using every field the file can hold, each away from its default.
+ChartFileData RichSpec()
 {
     BirthData birth;
     birth.Name = QStringLiteral("Jeanne \"la Pucelle\"");
@@ -383,33 +383,33 @@ ChartFileSpec RichSpec()
     ready.Cusps = {10, 40, 70, 100, 130, 160, 190, 220, 250, 280, 310, 340.125};
     ready.Ayanamsa = 24.1;
 
-    ChartFileSpec spec;
-    spec.Charts = {
+    ChartFileData fileData;
+    fileData.Charts = {
         {birth, {}, std::vector<int>{22, 23}}, {now, std::vector<int>{3, 1}, {}}, {ready, {}, {}}};
-    spec.PlanetRingPoints = std::vector<int>{1, 3, 5};
-    spec.ExtraRingPoints = std::vector<int>{};
-    spec.Aspects[2].Orb = 6.5;
-    spec.Aspects[3].Colour = 0x302010;
-    spec.Aspects[7].Show = false;
-    spec.AspectGroups.Asteroids = false;
-    spec.AspectGroups.Nodes = false;
-    return spec;
+    fileData.PlanetRingPoints = std::vector<int>{1, 3, 5};
+    fileData.ExtraRingPoints = std::vector<int>{};
+    fileData.Aspects[2].Orb = 6.5;
+    fileData.Aspects[3].Colour = 0x302010;
+    fileData.Aspects[7].Show = false;
+    fileData.AspectGroups.Asteroids = false;
+    fileData.AspectGroups.Nodes = false;
+    return fileData;
 }
 
-TEST(ChartFileSpec, AWrittenSpecParsesBackEqual)
+TEST(ChartFileData, AWrittenSpecParsesBackEqual)
 {
     BirthData now;
     now.Now = true;
-    for (const ChartFileSpec &spec : {RichSpec(), ChartFileSpec{{{now, {}, {}}}}}) {
-        const QByteArray written = WriteChartFile(spec);
+    for (const ChartFileData &fileData : {RichSpec(), ChartFileData{{{now, {}, {}}}}}) {
+        const QByteArray written = WriteChartFile(fileData);
         const ParsedChartFile parsed = ParseChartFile(written);
         ASSERT_TRUE(parsed.ok()) << parsed.Error.toStdString() << "\n" << written.toStdString();
-        EXPECT_TRUE(parsed.Spec == spec) << written.toStdString();
-        EXPECT_EQ(WriteChartFile(parsed.Spec), written);
+        EXPECT_TRUE(parsed.Data == fileData) << written.toStdString();
+        EXPECT_EQ(WriteChartFile(parsed.Data), written);
     }
 }
 
-TEST(ChartFileSpec, ARichFileParsesWritesAndParsesToTheSameSpec)
+TEST(ChartFileData, ARichFileParsesWritesAndParsesToTheSameSpec)
 {
     const QByteArray json = R"({"aspectGroups": ["angles", "planets"], "extra": [22, 23, 20],
         "aspects": [{"aspect": 150, "show": false}, {"aspect": 0, "orb": 10, "colour": "#ABCDEF"}],
@@ -425,63 +425,63 @@ TEST(ChartFileSpec, ARichFileParsesWritesAndParsesToTheSameSpec)
            "cusps": [0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330], "ayanamsa": 0}]})";
     const ParsedChartFile first = ParseChartFile(json);
     ASSERT_TRUE(first.ok()) << first.Error.toStdString();
-    const QByteArray written = WriteChartFile(first.Spec);
+    const QByteArray written = WriteChartFile(first.Data);
     const ParsedChartFile second = ParseChartFile(written);
     ASSERT_TRUE(second.ok()) << second.Error.toStdString() << "\n" << written.toStdString();
-    EXPECT_TRUE(second.Spec == first.Spec) << written.toStdString();
+    EXPECT_TRUE(second.Data == first.Data) << written.toStdString();
     // What the file said, as read.
-    const auto &birth = std::get<BirthData>(first.Spec.Charts[0].Data);
+    const auto &birth = std::get<BirthData>(first.Data.Charts[0].Data);
     EXPECT_EQ(birth.Place, QStringLiteral("Berlin, Land Berlin, DE"));
     EXPECT_EQ(birth.Time, QTime(13, 20, 7));
-    EXPECT_EQ(std::get<BirthData>(first.Spec.Charts[1].Data).Calendar, ChartCalendar::Julian);
-    EXPECT_EQ(std::get<BirthData>(first.Spec.Charts[1].Data).Zone, QStringLiteral("LMT"));
-    EXPECT_FALSE(first.Spec.Aspects[10].Show); // the quincunx
-    EXPECT_EQ(first.Spec.Aspects[0].Colour, 0xEFCDABu);
-    EXPECT_EQ(first.Spec.AspectGroups, (AspectPointGroups{true, true, false, false}));
-    const auto &ready = std::get<ReadyChartEntry>(first.Spec.Charts[3].Data);
+    EXPECT_EQ(std::get<BirthData>(first.Data.Charts[1].Data).Calendar, ChartCalendar::Julian);
+    EXPECT_EQ(std::get<BirthData>(first.Data.Charts[1].Data).Zone, QStringLiteral("LMT"));
+    EXPECT_FALSE(first.Data.Aspects[10].Show); // the quincunx
+    EXPECT_EQ(first.Data.Aspects[0].Colour, 0xEFCDABu);
+    EXPECT_EQ(first.Data.AspectGroups, (AspectPointGroups{true, true, false, false}));
+    const auto &ready = std::get<ReadyChartEntry>(first.Data.Charts[3].Data);
     EXPECT_TRUE(ready.Points[0].Retrograde);
     EXPECT_TRUE(ready.Points[1].Retrograde);
 }
 
 // The comparison the round trip relies on tells every field apart.
-TEST(ChartFileSpec, DiffersWhenAnyFieldDiffers)
+TEST(ChartFileData, DiffersWhenAnyFieldDiffers)
 {
-    const auto birthOf = [](ChartFileSpec &spec) -> BirthData & {
-        return std::get<BirthData>(spec.Charts[0].Data);
+    const auto birthOf = [](ChartFileData &fileData) -> BirthData & {
+        return std::get<BirthData>(fileData.Charts[0].Data);
     };
-    const auto readyOf = [](ChartFileSpec &spec) -> ReadyChartEntry & {
-        return std::get<ReadyChartEntry>(spec.Charts[2].Data);
+    const auto readyOf = [](ChartFileData &fileData) -> ReadyChartEntry & {
+        return std::get<ReadyChartEntry>(fileData.Charts[2].Data);
     };
-    const std::vector<std::pair<const char *, std::function<void(ChartFileSpec &)>>> changes = {
-        {"name", [&](ChartFileSpec &s) { birthOf(s).Name += QLatin1Char('x'); }},
-        {"place", [&](ChartFileSpec &s) { birthOf(s).Place.clear(); }},
-        {"date", [&](ChartFileSpec &s) { birthOf(s).Date = birthOf(s).Date.addDays(1); }},
-        {"time", [&](ChartFileSpec &s) { birthOf(s).Time = birthOf(s).Time.addSecs(1); }},
-        {"calendar", [&](ChartFileSpec &s) { birthOf(s).Calendar = ChartCalendar::Gregorian; }},
-        {"zone", [&](ChartFileSpec &s) { birthOf(s).Zone = QStringLiteral("UTC"); }},
-        {"latitude", [&](ChartFileSpec &s) { birthOf(s).Latitude += 1e-9; }},
-        {"longitude", [&](ChartFileSpec &s) { birthOf(s).Longitude = -birthOf(s).Longitude; }},
-        {"houses", [&](ChartFileSpec &s) { birthOf(s).Houses = HouseSystem::Koch; }},
-        {"node", [&](ChartFileSpec &s) { birthOf(s).Node = LunarNode::True; }},
-        {"ayanamsa", [&](ChartFileSpec &s) { birthOf(s).SiderealMode = Ayanamsa::Lahiri; }},
-        {"now", [&](ChartFileSpec &s) { birthOf(s).Now = true; }},
-        {"chart's planets", [](ChartFileSpec &s) { s.Charts[1].PlanetRingPoints.reset(); }},
-        {"chart's extra", [](ChartFileSpec &s) { s.Charts[0].ExtraRingPoints->push_back(1); }},
-        {"kind of chart", [](ChartFileSpec &s) { s.Charts[2].Data = BirthData{}; }},
-        {"point speed", [&](ChartFileSpec &s) { readyOf(s).Points[0].Speed = 1; }},
-        {"retrograde", [&](ChartFileSpec &s) { readyOf(s).Points[2].Retrograde = false; }},
-        {"cusp", [&](ChartFileSpec &s) { readyOf(s).Cusps[11] = 340; }},
-        {"ready ayanamsa", [&](ChartFileSpec &s) { readyOf(s).Ayanamsa.reset(); }},
-        {"file's planets", [](ChartFileSpec &s) { s.PlanetRingPoints->pop_back(); }},
-        {"file's extra", [](ChartFileSpec &s) { s.ExtraRingPoints.reset(); }},
-        {"orb", [](ChartFileSpec &s) { s.Aspects[2].Orb = 8; }},
-        {"colour", [](ChartFileSpec &s) { s.Aspects[3].Colour = AspectBlue; }},
-        {"show", [](ChartFileSpec &s) { s.Aspects[7].Show = true; }},
-        {"groups", [](ChartFileSpec &s) { s.AspectGroups = {}; }},
-        {"a chart less", [](ChartFileSpec &s) { s.Charts.pop_back(); }},
+    const std::vector<std::pair<const char *, std::function<void(ChartFileData &)>>> changes = {
+        {"name", [&](ChartFileData &s) { birthOf(s).Name += QLatin1Char('x'); }},
+        {"place", [&](ChartFileData &s) { birthOf(s).Place.clear(); }},
+        {"date", [&](ChartFileData &s) { birthOf(s).Date = birthOf(s).Date.addDays(1); }},
+        {"time", [&](ChartFileData &s) { birthOf(s).Time = birthOf(s).Time.addSecs(1); }},
+        {"calendar", [&](ChartFileData &s) { birthOf(s).Calendar = ChartCalendar::Gregorian; }},
+        {"zone", [&](ChartFileData &s) { birthOf(s).Zone = QStringLiteral("UTC"); }},
+        {"latitude", [&](ChartFileData &s) { birthOf(s).Latitude += 1e-9; }},
+        {"longitude", [&](ChartFileData &s) { birthOf(s).Longitude = -birthOf(s).Longitude; }},
+        {"houses", [&](ChartFileData &s) { birthOf(s).Houses = HouseSystem::Koch; }},
+        {"node", [&](ChartFileData &s) { birthOf(s).Node = LunarNode::True; }},
+        {"ayanamsa", [&](ChartFileData &s) { birthOf(s).SiderealMode = Ayanamsa::Lahiri; }},
+        {"now", [&](ChartFileData &s) { birthOf(s).Now = true; }},
+        {"chart's planets", [](ChartFileData &s) { s.Charts[1].PlanetRingPoints.reset(); }},
+        {"chart's extra", [](ChartFileData &s) { s.Charts[0].ExtraRingPoints->push_back(1); }},
+        {"kind of chart", [](ChartFileData &s) { s.Charts[2].Data = BirthData{}; }},
+        {"point speed", [&](ChartFileData &s) { readyOf(s).Points[0].Speed = 1; }},
+        {"retrograde", [&](ChartFileData &s) { readyOf(s).Points[2].Retrograde = false; }},
+        {"cusp", [&](ChartFileData &s) { readyOf(s).Cusps[11] = 340; }},
+        {"ready ayanamsa", [&](ChartFileData &s) { readyOf(s).Ayanamsa.reset(); }},
+        {"file's planets", [](ChartFileData &s) { s.PlanetRingPoints->pop_back(); }},
+        {"file's extra", [](ChartFileData &s) { s.ExtraRingPoints.reset(); }},
+        {"orb", [](ChartFileData &s) { s.Aspects[2].Orb = 8; }},
+        {"colour", [](ChartFileData &s) { s.Aspects[3].Colour = AspectBlue; }},
+        {"show", [](ChartFileData &s) { s.Aspects[7].Show = true; }},
+        {"groups", [](ChartFileData &s) { s.AspectGroups = {}; }},
+        {"a chart less", [](ChartFileData &s) { s.Charts.pop_back(); }},
     };
     for (const auto &[what, change] : changes) {
-        ChartFileSpec changed = RichSpec();
+        ChartFileData changed = RichSpec();
         change(changed);
         EXPECT_FALSE(changed == RichSpec()) << what;
         // And the file says so: the written texts differ too.
@@ -490,20 +490,20 @@ TEST(ChartFileSpec, DiffersWhenAnyFieldDiffers)
     EXPECT_TRUE(RichSpec() == RichSpec());
 }
 
-TEST(ChartFileSpec, WritesOnlyWhatDiffersFromTheDefaults)
+TEST(ChartFileData, WritesOnlyWhatDiffersFromTheDefaults)
 {
-    ChartFileSpec spec;
+    ChartFileData fileData;
     BirthData birth;
     birth.Date = QDate(2000, 1, 1);
     birth.Time = QTime(12, 0);
     birth.Zone = QStringLiteral("UTC");
-    spec.Charts = {{birth, {}, {}}};
-    EXPECT_EQ(WriteChartFile(spec).toStdString(),
+    fileData.Charts = {{birth, {}, {}}};
+    EXPECT_EQ(WriteChartFile(fileData).toStdString(),
               "{\"charts\": [\n  {\"date\": \"2000-01-01\", \"time\": \"12:00\", \"zone\": "
               "\"UTC\", \"latitude\": 0, \"longitude\": 0, \"houses\": \"placidus\"}]}\n");
-    spec.Aspects[1].Orb = 4;
-    spec.AspectGroups.Planets = false;
-    const std::string written = WriteChartFile(spec).toStdString();
+    fileData.Aspects[1].Orb = 4;
+    fileData.AspectGroups.Planets = false;
+    const std::string written = WriteChartFile(fileData).toStdString();
     EXPECT_NE(written.find("\"aspects\": [\n  {\"aspect\": 60, \"orb\": 4}]"), std::string::npos)
         << written;
     EXPECT_NE(written.find("\"aspectGroups\": [\"angles\", \"nodes\", \"asteroids\"]"),
@@ -522,7 +522,7 @@ struct ExactCase
     const char *what;
     QByteArray json;
     const char *message; // empty: read, and `check` holds
-    std::function<bool(const ChartFileSpec &)> check;
+    std::function<bool(const ChartFileData &)> check;
 };
 
 void PrintTo(const ExactCase &c, std::ostream *out)
@@ -540,12 +540,12 @@ TEST_P(ExactChartFiles, AreReadExactlyOrRefusedNamingTheFault)
     const ParsedChartFile parsed = ParseChartFile(c.json);
     if (*c.message) {
         EXPECT_EQ(parsed.Error.toStdString(), c.message);
-        EXPECT_TRUE(parsed.Spec.Charts.empty());
+        EXPECT_TRUE(parsed.Data.Charts.empty());
         // The whole reading refuses it the same way.
         EXPECT_EQ(ReadChartFile(c.json).Error.toStdString(), c.message);
     } else {
         ASSERT_TRUE(parsed.ok()) << parsed.Error.toStdString();
-        EXPECT_TRUE(c.check(parsed.Spec));
+        EXPECT_TRUE(c.check(parsed.Data));
     }
 }
 
@@ -556,14 +556,14 @@ QByteArray Birth(const char *fields)
             .constData());
 }
 
-const ReadyChartEntry &ReadyOf(const ChartFileSpec &spec)
+const ReadyChartEntry &ReadyOf(const ChartFileData &fileData)
 {
-    return std::get<ReadyChartEntry>(spec.Charts.at(0).Data);
+    return std::get<ReadyChartEntry>(fileData.Charts.at(0).Data);
 }
 
-const ChartPoint &FirstPoint(const ChartFileSpec &spec)
+const ChartPoint &FirstPoint(const ChartFileData &fileData)
 {
-    return ReadyOf(spec).Points.at(0);
+    return ReadyOf(fileData).Points.at(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -612,15 +612,15 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"a surrogate pair",
                   Birth(R"("name": "\ud83d\ude00 \u00e9", "latitude": 0, "longitude": 0)"),
                   "",
-                  [](const ChartFileSpec &spec) {
-                      return std::get<BirthData>(spec.Charts[0].Data).Name ==
+                  [](const ChartFileData &fileData) {
+                      return std::get<BirthData>(fileData.Charts[0].Data).Name ==
                              QString::fromUtf8("\xf0\x9f\x98\x80 \xc3\xa9");
                   }},
         ExactCase{"escape sequences, written as JSON escapes, kept as they are",
                   Birth(R"("name": "\u001b[2J\u001b[31mRED", "latitude": 0, "longitude": 0)"),
                   "",
-                  [](const ChartFileSpec &spec) {
-                      return std::get<BirthData>(spec.Charts[0].Data).Name ==
+                  [](const ChartFileData &fileData) {
+                      return std::get<BirthData>(fileData.Charts[0].Data).Name ==
                              QStringLiteral("\x1b[2J\x1b[31mRED");
                   }},
         ExactCase{"retrograde against a forward speed",
@@ -635,17 +635,17 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"a backward speed alone",
                   Ready(R"([{"number": 5, "longitude": 1, "speed": -0.5}])"),
                   "",
-                  [](const ChartFileSpec &spec) { return FirstPoint(spec).Retrograde; }},
+                  [](const ChartFileData &fileData) { return FirstPoint(fileData).Retrograde; }},
         ExactCase{"retrograde alone",
                   Ready(R"([{"number": 5, "longitude": 1, "retrograde": true}])"),
                   "",
-                  [](const ChartFileSpec &spec) {
-                      return FirstPoint(spec).Retrograde && FirstPoint(spec).Speed == 0;
+                  [](const ChartFileData &fileData) {
+                      return FirstPoint(fileData).Retrograde && FirstPoint(fileData).Speed == 0;
                   }},
         ExactCase{"stationary and retrograde",
                   Ready(R"([{"number": 5, "longitude": 1, "speed": 0, "retrograde": true}])"),
                   "",
-                  [](const ChartFileSpec &spec) { return FirstPoint(spec).Retrograde; }},
+                  [](const ChartFileData &fileData) { return FirstPoint(fileData).Retrograde; }},
         ExactCase{"an unknown calendar",
                   Birth(R"("calendar": "mayan", "latitude": 0, "longitude": 0)"),
                   "chart 1: calendar: unknown: \"mayan\" (one of gregorian, julian)"},
@@ -657,22 +657,23 @@ INSTANTIATE_TEST_SUITE_P(
                   Birth(R"("calendar": "julian", "latitude": 0, "longitude": 0)")
                       .replace("2000-01-01", "1582-10-04"),
                   "",
-                  [](const ChartFileSpec &spec) {
-                      return std::get<BirthData>(spec.Charts[0].Data).Date ==
+                  [](const ChartFileData &fileData) {
+                      return std::get<BirthData>(fileData.Charts[0].Data).Date ==
                              QDate(1582, 10, 15).addDays(-1);
                   }},
         ExactCase{"a leap day only the Julian calendar has",
                   Birth(R"("calendar": "julian", "latitude": 0, "longitude": 0)")
                       .replace("2000-01-01", "1500-02-29"),
                   "",
-                  [](const ChartFileSpec &spec) {
-                      return std::get<BirthData>(spec.Charts[0].Data).Date == QDate(1500, 3, 10);
+                  [](const ChartFileData &fileData) {
+                      return std::get<BirthData>(fileData.Charts[0].Data).Date ==
+                             QDate(1500, 3, 10);
                   }},
         ExactCase{"local mean time",
                   Birth(R"("latitude": 0, "longitude": 0)").replace("\"UTC\"", "\"LMT\""),
                   "",
-                  [](const ChartFileSpec &spec) {
-                      return std::get<BirthData>(spec.Charts[0].Data).Zone == "LMT";
+                  [](const ChartFileData &fileData) {
+                      return std::get<BirthData>(fileData.Charts[0].Data).Zone == "LMT";
                   }},
         ExactCase{"an unknown aspect group",
                   QByteArray(R"({"aspectGroups": ["planets", "fixed stars"], "charts": [)") +
@@ -685,8 +686,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"no aspect group",
                   QByteArray(R"({"aspectGroups": [], "charts": [)") + Berlin + "]}",
                   "",
-                  [](const ChartFileSpec &spec) {
-                      return spec.AspectGroups == AspectPointGroups{false, false, false, false};
+                  [](const ChartFileData &fileData) {
+                      return fileData.AspectGroups == AspectPointGroups{false, false, false, false};
                   }},
         ExactCase{"show not a truth",
                   QByteArray(R"({"aspects": [{"aspect": 90, "show": 0}], "charts": [)") + Berlin +

@@ -113,7 +113,7 @@ TEST_F(ChartSelectionTest, TransitsNowStandInForChartTwoAndGiveItBack)
     EXPECT_EQ(selection.InUse(), BirthCharts({Birth("Birth", false)}));
 
     // With a chart 2 of its own, the transits take its place until they are turned off.
-    const ChartFileSpec pair = BirthCharts({Birth("Birth", false), Birth("Partner", false)});
+    const ChartFileData pair = BirthCharts({Birth("Birth", false), Birth("Partner", false)});
     ASSERT_EQ(selection.UseEntered(pair), "");
     ASSERT_EQ(selection.SetTransitsNow(true), "");
     EXPECT_EQ(selection.Caption(), "Birth / Transits");
@@ -136,10 +136,10 @@ TEST_F(ChartSelectionTest, TheChartsInUseAreSavedAsAChartFileThatOpensToTheSameC
     julian.Date = QDate(1546, 12, 24); // 1546-12-14 in the Julian calendar
     julian.Zone = QStringLiteral("LMT");
     julian.Place = QStringLiteral("Knutstorp, Skåne, SE");
-    const ChartFileSpec entered = BirthCharts({julian, Birth("Partner", false)});
+    const ChartFileData entered = BirthCharts({julian, Birth("Partner", false)});
     ASSERT_EQ(selection.UseEntered(entered), "");
     ASSERT_EQ(selection.SetTransitsNow(true), "");
-    const ChartFileSpec inUse = selection.InUse();
+    const ChartFileData inUse = selection.InUse();
     const QString path = folder.filePath(QStringLiteral("charts.json"));
     ASSERT_EQ(selection.SaveFile(path), "");
     EXPECT_EQ(selection.Source(), ChartSource::File);
@@ -175,7 +175,7 @@ TEST_F(ChartSelectionTest, SavingNeverReplacesWhatIsNoRegularFile)
 
 TEST_F(ChartSelectionTest, TheChoiceIsRememberedAndAFileGoneLeavesTheSample)
 {
-    const ChartFileSpec entered = BirthCharts({Birth("Birth", false)});
+    const ChartFileData entered = BirthCharts({Birth("Birth", false)});
     ASSERT_EQ(selection.UseEntered(entered), "");
     ASSERT_EQ(selection.SetTransitsNow(true), "");
     EXPECT_EQ(selection.Caption(), "Birth / Transits");

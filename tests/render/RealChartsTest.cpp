@@ -1,9 +1,9 @@
 // Real charts computed by the ephemeris, drawn with the default design and read back from the
 // layout map: the cusp labels of every ascendant sign, the aspect lines between drawn points only,
 // and the true axes where the houses hide the angles.
-#include "chart/AspectFilter.h"
 #include "chart/ChartFile.h"
 #include "chart/ComputeChart.h"
+#include "chart/DrawnPointFilter.h"
 #include "render/AnnotationTexts.h"
 #include "render/ChartFileCharts.h"
 #include "render/DrawWheel.h"
@@ -220,7 +220,7 @@ TEST_F(RealCharts, AnAspectNotShownAndAGroupLeftOutDrawNoLines)
     EXPECT_EQ(AspectLineCount(map, 90), 0);
     EXPECT_GT(AspectLineCount(map), 0);
 
-    AspectChoices choices;
+    OrbChoices choices;
     choices.Groups.Nodes = false;
     choices.Aspects[0].Show = false; // the conjunction
     draw(ChartsOfFile(contents, choices));

@@ -1,21 +1,21 @@
-// Chart file specs of birth charts for the tests of the chart entry and the Chart menu.
+// Chart file data of birth charts for the tests of the chart entry and the Chart menu.
 #pragma once
 
-#include "chart/ChartFileSpec.h"
+#include "chart/ChartFileData.h"
 
 #include <initializer_list>
 #include <variant>
 
-inline ChartFileSpec BirthCharts(std::initializer_list<BirthData> births)
+inline ChartFileData BirthCharts(std::initializer_list<BirthData> births)
 {
-    ChartFileSpec spec;
+    ChartFileData fileData;
     for (const BirthData &birth : births)
-        spec.Charts.push_back(ChartEntry{birth, {}, {}});
-    return spec;
+        fileData.Charts.push_back(ChartEntry{birth, {}, {}});
+    return fileData;
 }
 
-// The birth data of chart k (1..5); the spec must outlive the reference.
-inline const BirthData &BirthOf(const ChartFileSpec &spec, std::size_t chart)
+// The birth data of chart k (1..5); the data must outlive the reference.
+inline const BirthData &BirthOf(const ChartFileData &fileData, std::size_t chart)
 {
-    return std::get<BirthData>(spec.Charts.at(chart - 1).Data);
+    return std::get<BirthData>(fileData.Charts.at(chart - 1).Data);
 }

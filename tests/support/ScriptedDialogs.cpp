@@ -91,7 +91,7 @@ std::optional<PictureSize> ScriptedDialogs::choosePictureSize(PictureSize propos
     return takeNext(m_sizes);
 }
 
-std::optional<ChartFileSpec> ScriptedDialogs::editChartData(const ChartFileSpec &charts)
+std::optional<ChartFileData> ScriptedDialogs::editChartData(const ChartFileData &charts)
 {
     chartDataDialogs.push_back(charts);
     return takeNext(m_chartData);

@@ -57,13 +57,13 @@ public:
     }
     void answerPictureSize(PictureSize size) { m_sizes.push_back(size); }
     // Queues the next Chart Data answer; nothing means Cancel.
-    void answerChartData(std::optional<ChartFileSpec> charts)
+    void answerChartData(std::optional<ChartFileData> charts)
     {
         m_chartData.push_back(std::move(charts));
     }
 
     // Queues the next Aspects answer; nothing means Cancel.
-    void answerAspects(std::optional<AspectChoices> choices) { m_aspects.push_back(choices); }
+    void answerAspects(std::optional<OrbChoices> choices) { m_aspects.push_back(choices); }
 
     int messageBox(const QString &text, int flags, const QString &title) override;
     std::optional<PictureSize> choosePictureSize(PictureSize proposed) override;
@@ -76,13 +76,13 @@ public:
     bool print(const PrintSettings &settings, const PagePainter &paint) override;
     void printPreview(const PrintSettings &settings, const PagePainter &paint) override;
     std::optional<QString> editDescription(const QString &text) override;
-    std::optional<ChartFileSpec> editChartData(const ChartFileSpec &charts) override;
-    std::optional<AspectChoices> editAspects(const AspectChoices &choices) override
+    std::optional<ChartFileData> editChartData(const ChartFileData &charts) override;
+    std::optional<OrbChoices> editAspects(const OrbChoices &choices) override
     {
         aspectDialogs.push_back(choices);
         if (m_aspects.empty())
             return std::nullopt;
-        std::optional<AspectChoices> answer = m_aspects.front();
+        std::optional<OrbChoices> answer = m_aspects.front();
         m_aspects.pop_front();
         return answer;
     }
@@ -96,11 +96,11 @@ public:
     std::vector<ShownColorDialog> colorDialogs;
     std::vector<FileDialogSettings> openDialogs;
     std::vector<FileDialogSettings> saveDialogs;
-    std::vector<QString> descriptionDialogs;                   // the text each one started with
-    std::vector<QSize> pictureSizeDialogs;                     // the size each one proposed
-    std::vector<double> pictureScales;                         // and the scale
-    std::vector<ChartFileSpec> chartDataDialogs; // the charts each one started with
-    std::vector<AspectChoices> aspectDialogs;                  // the choices each one started with
+    std::vector<QString> descriptionDialogs;     // the text each one started with
+    std::vector<QSize> pictureSizeDialogs;       // the size each one proposed
+    std::vector<double> pictureScales;           // and the scale
+    std::vector<ChartFileData> chartDataDialogs; // the charts each one started with
+    std::vector<OrbChoices> aspectDialogs;       // the choices each one started with
     std::vector<ShownHelp> helpShown;
     std::vector<ShownGuide> guidesShown;
     std::vector<QImage> printedPages;
@@ -115,6 +115,6 @@ private:
     std::deque<std::optional<QString>> m_files;
     std::deque<std::optional<QString>> m_descriptions;
     std::deque<std::optional<PictureSize>> m_sizes;
-    std::deque<std::optional<ChartFileSpec>> m_chartData;
-    std::deque<std::optional<AspectChoices>> m_aspects;
+    std::deque<std::optional<ChartFileData>> m_chartData;
+    std::deque<std::optional<OrbChoices>> m_aspects;
 };

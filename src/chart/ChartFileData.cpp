@@ -1,4 +1,4 @@
-#include "chart/ChartFileSpec.h"
+#include "chart/ChartFileData.h"
 
 bool SameBirthData(const BirthData &a, const BirthData &b)
 {

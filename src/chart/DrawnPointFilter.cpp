@@ -1,4 +1,4 @@
-#include "chart/AspectFilter.h"
+#include "chart/DrawnPointFilter.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // What a chart file says, before anything is computed: each chart's birth data or ready
 // positions, the ring point lists and the aspect settings. ParseChartFile reads it from JSON
-// without touching the ephemeris, WriteChartFile writes it back so that it parses to an equal
-// spec, and ComputeCharts turns it into the charts the rings draw. The editor's Chart Data dialog
-// and Transits Now build a spec directly.
+// without touching the ephemeris, WriteChartFile writes it back so that it parses to equal
+// data, and ComputeCharts turns it into the charts the rings draw. The editor's Chart Data dialog
+// and Transits Now build data directly.
 #pragma once
 
 #include "chart/BirthData.h"
@@ -40,7 +40,7 @@ struct ChartEntry
     friend bool operator==(const ChartEntry &a, const ChartEntry &b);
 };
 
-struct ChartFileSpec
+struct ChartFileData
 {
     std::vector<ChartEntry> Charts; // chart k at [k - 1], 1..5 of them
     std::optional<std::vector<int>> PlanetRingPoints;
@@ -48,7 +48,7 @@ struct ChartFileSpec
     AspectTable Aspects = DefaultAspectKinds; // "aspects": orb, colour and show per aspect
     AspectPointGroups AspectGroups;           // "aspectGroups": the kinds of point aspected
 
-    bool operator==(const ChartFileSpec &) const = default;
+    bool operator==(const ChartFileData &) const = default;
 };
 
 // Field by field, as a chart file tells them apart.
@@ -58,17 +58,17 @@ bool SameBirthData(const BirthData &a, const BirthData &b);
 struct ChartFileContents;
 struct ChartFileOptions;
 
-struct ChartFileSpecValue
+struct ChartFileDataValue
 {
-    ChartFileSpec Spec;
+    ChartFileData Data;
 };
 
-// Error non-empty: refused, naming the chart, the field and the reason; Spec is then empty.
-struct ParsedChartFile : ChartOutcome<ChartFileSpecValue>
+// Error non-empty: refused, naming the chart, the field and the reason; Data is then empty.
+struct ParsedChartFile : ChartOutcome<ChartFileDataValue>
 {
 };
 
 // Reads a chart file's JSON; no ephemeris is touched.
 ParsedChartFile ParseChartFile(QByteArrayView json);
-// The chart file's JSON for a spec: ParseChartFile gives back an equal spec.
-QByteArray WriteChartFile(const ChartFileSpec &spec);
+// The chart file's JSON for the data: ParseChartFile gives back equal data.
+QByteArray WriteChartFile(const ChartFileData &fileData);

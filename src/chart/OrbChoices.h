@@ -4,12 +4,12 @@
 
 #include "chart/OrbTable.h"
 
-struct AspectChoices
+struct OrbChoices
 {
     AspectTable Aspects = DefaultAspectKinds;
     AspectPointGroups Groups;
 
-    bool operator==(const AspectChoices &other) const
+    bool operator==(const OrbChoices &other) const
     {
         for (std::size_t k = 0; k < Aspects.size(); ++k) {
             const AspectKind &a = Aspects[k];

@@ -1,4 +1,4 @@
-#include "app/AspectsDialog.h"
+#include "app/OrbsDialog.h"
 
 #include "design/UserDialogs.h"
 
@@ -54,7 +54,7 @@ QString AngleName(const AspectKind &kind)
 
 } // namespace
 
-AspectsDialog::AspectsDialog(const AspectChoices &choices, UserDialogs &dialogs, QWidget *parent)
+OrbsDialog::OrbsDialog(const OrbChoices &choices, UserDialogs &dialogs, QWidget *parent)
     : QDialog(parent)
     , m_dialogs(dialogs)
     , m_choices(choices)
@@ -84,7 +84,7 @@ AspectsDialog::AspectsDialog(const AspectChoices &choices, UserDialogs &dialogs,
     layout->addWidget(buttons);
 }
 
-QGroupBox *AspectsDialog::aspectGroup(const QString &title, std::size_t first, std::size_t last)
+QGroupBox *OrbsDialog::aspectGroup(const QString &title, std::size_t first, std::size_t last)
 {
     auto *group = new QGroupBox(title, this);
     auto *grid = new QGridLayout(group);
@@ -116,7 +116,7 @@ QGroupBox *AspectsDialog::aspectGroup(const QString &title, std::size_t first, s
     return group;
 }
 
-void AspectsDialog::chooseColour(std::size_t k)
+void OrbsDialog::chooseColour(std::size_t k)
 {
     AspectKind &kind = m_choices.Aspects[k];
     if (const std::optional<Colour> colour =
@@ -125,16 +125,16 @@ void AspectsDialog::chooseColour(std::size_t k)
     showColour(k);
 }
 
-void AspectsDialog::showColour(std::size_t k)
+void OrbsDialog::showColour(std::size_t k)
 {
     QPixmap swatch(SwatchSize, SwatchSize);
     swatch.fill(ToQColor(m_choices.Aspects[k].Colour));
     m_rows[k].colour->setIcon(QIcon(swatch));
 }
 
-AspectChoices AspectsDialog::choices() const
+OrbChoices OrbsDialog::choices() const
 {
-    AspectChoices result = m_choices;
+    OrbChoices result = m_choices;
     for (std::size_t k = 0; k < m_rows.size(); ++k) {
         result.Aspects[k].Show = m_rows[k].shown->isChecked();
         result.Aspects[k].Orb = m_rows[k].orb->value();

@@ -2,10 +2,10 @@
 // written into a design.
 #pragma once
 
-#include "chart/AspectChoices.h"
+#include "chart/OrbChoices.h"
 
 class QSettings;
 
 // The choices in the settings; a value missing or out of range keeps its default.
-AspectChoices LoadAspectChoices(QSettings &settings);
-void SaveAspectChoices(QSettings &settings, const AspectChoices &choices);
+OrbChoices LoadOrbChoices(QSettings &settings);
+void SaveOrbChoices(QSettings &settings, const OrbChoices &choices);

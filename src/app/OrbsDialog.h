@@ -3,7 +3,7 @@
 // point take part. The colour of an aspect is chosen in the colour dialog of the user's dialogs.
 #pragma once
 
-#include "chart/AspectChoices.h"
+#include "chart/OrbChoices.h"
 
 #include <QDialog>
 
@@ -15,15 +15,15 @@ class QGroupBox;
 class QPushButton;
 class UserDialogs;
 
-class AspectsDialog : public QDialog
+class OrbsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    AspectsDialog(const AspectChoices &choices, UserDialogs &dialogs, QWidget *parent = nullptr);
+    OrbsDialog(const OrbChoices &choices, UserDialogs &dialogs, QWidget *parent = nullptr);
 
     // The choices as the dialog shows them.
-    AspectChoices choices() const;
+    OrbChoices choices() const;
 
 private:
     struct AspectRow
@@ -38,7 +38,7 @@ private:
     void showColour(std::size_t k);
 
     UserDialogs &m_dialogs;
-    AspectChoices m_choices;
+    OrbChoices m_choices;
     std::array<AspectRow, DefaultAspectKinds.size()> m_rows;
     std::array<QCheckBox *, 4> m_groups{};
 };

@@ -1,4 +1,4 @@
-#include "editor/AspectSettings.h"
+#include "editor/OrbSettings.h"
 
 #include <QSettings>
 
@@ -30,9 +30,9 @@ constexpr std::uint32_t LargestColour = 0xFFFFFF;
 
 } // namespace
 
-AspectChoices LoadAspectChoices(QSettings &settings)
+OrbChoices LoadOrbChoices(QSettings &settings)
 {
-    AspectChoices choices;
+    OrbChoices choices;
     settings.beginGroup(SettingsGroup);
     for (AspectKind &kind : choices.Aspects) {
         bool ok = false;
@@ -52,7 +52,7 @@ AspectChoices LoadAspectChoices(QSettings &settings)
     return choices;
 }
 
-void SaveAspectChoices(QSettings &settings, const AspectChoices &choices)
+void SaveOrbChoices(QSettings &settings, const OrbChoices &choices)
 {
     settings.beginGroup(SettingsGroup);
     for (const AspectKind &kind : choices.Aspects) {
