@@ -21,14 +21,7 @@ namespace {
 
 ChartFileData Ada()
 {
-    BirthData birth;
-    birth.Name = QStringLiteral("Ada");
-    birth.Date = QDate(1990, 5, 4);
-    birth.Time = QTime(13, 20);
-    birth.Zone = QStringLiteral("Europe/Berlin");
-    birth.Latitude = 52.52;
-    birth.Longitude = 13.405;
-    return BirthCharts({birth});
+    return BirthCharts({AdaBirth()});
 }
 
 class ChartChoicesWindowTest : public ShownWheel

@@ -25,19 +25,6 @@
 
 namespace {
 
-BirthData AdaBirth()
-{
-    BirthData birth;
-    birth.Name = QStringLiteral("Ada");
-    birth.Date = QDate(1990, 5, 4);
-    birth.Time = QTime(13, 20);
-    birth.Zone = QStringLiteral("Europe/Berlin");
-    birth.Latitude = 52.52;
-    birth.Longitude = 13.405;
-    birth.Houses = HouseSystem::Koch;
-    return birth;
-}
-
 ChartFileData Ada()
 {
     return BirthCharts({AdaBirth()});

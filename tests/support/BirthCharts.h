@@ -3,6 +3,10 @@
 
 #include "chart/ChartFileData.h"
 
+#include <QDate>
+#include <QString>
+#include <QTime>
+
 #include <initializer_list>
 #include <variant>
 
@@ -18,4 +22,18 @@ inline ChartFileData BirthCharts(std::initializer_list<BirthData> births)
 inline const BirthData &BirthOf(const ChartFileData &fileData, std::size_t chart)
 {
     return std::get<BirthData>(fileData.Charts.at(chart - 1).Data);
+}
+
+// A Berlin birth of 1990 with Koch houses: the tests' usual entered chart.
+inline BirthData AdaBirth()
+{
+    BirthData birth;
+    birth.Name = QStringLiteral("Ada");
+    birth.Date = QDate(1990, 5, 4);
+    birth.Time = QTime(13, 20);
+    birth.Zone = QStringLiteral("Europe/Berlin");
+    birth.Latitude = 52.52;
+    birth.Longitude = 13.405;
+    birth.Houses = HouseSystem::Koch;
+    return birth;
 }
