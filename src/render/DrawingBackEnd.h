@@ -43,6 +43,13 @@ struct DevicePoint
     PointXY exact;
 };
 
+// The arc of the ellipse around (cx, cy) from the screen angle 'start' counter-clockwise to 'end'
+// (radians; equal angles draw the whole ellipse), in device pixels.
+struct DeviceArc
+{
+    double cx, cy, rx, ry, start, end;
+};
+
 // A text laid out by the surface, ready to draw.
 struct DeviceText
 {
@@ -88,17 +95,7 @@ public:
                         std::optional<QRgb> fill,
                         bool overlay) = 0;
     virtual void Text(const DeviceText &text, bool overlay) = 0;
-    // The arc of the ellipse around (cx, cy) from the screen angle 'start' counter-clockwise to
-    // 'end' (radians; equal angles draw the whole ellipse).
-    virtual void Arc(double cx,
-                     double cy,
-                     double rx,
-                     double ry,
-                     double start,
-                     double end,
-                     QRgb colour,
-                     const DevicePen &pen,
-                     bool overlay) = 0;
+    virtual void Arc(const DeviceArc &arc, QRgb colour, const DevicePen &pen, bool overlay) = 0;
     virtual void Polygon(std::span<const PointXYLong> points,
                          QRgb colour,
                          const DevicePen &pen,

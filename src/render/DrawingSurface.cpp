@@ -507,12 +507,7 @@ void DrawingSurface::Arc(Int32 left,
             angle += 2 * Pi;
         return angle;
     };
-    d->backEnd->Arc(cx,
-                    cy,
-                    rx,
-                    ry,
-                    angleOf(xStart, yStart),
-                    angleOf(xEnd, yEnd),
+    d->backEnd->Arc({cx, cy, rx, ry, angleOf(xStart, yStart), angleOf(xEnd, yEnd)},
                     ToQRgb(ForeColor),
                     pen,
                     !AutoRedraw);

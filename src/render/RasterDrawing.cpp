@@ -206,16 +206,9 @@ void RasterDrawing::Text(const DeviceText &text, bool overlay)
     }
 }
 
-void RasterDrawing::Arc(double cx,
-                        double cy,
-                        double rx,
-                        double ry,
-                        double start,
-                        double end,
-                        QRgb colour,
-                        const DevicePen &pen,
-                        bool overlay)
+void RasterDrawing::Arc(const DeviceArc &arc, QRgb colour, const DevicePen &pen, bool overlay)
 {
+    const auto [cx, cy, rx, ry, start, end] = arc;
     QImage &onto = target(overlay);
     if (rx == ry) {
         const std::optional<ArcRange> range =

@@ -28,33 +28,6 @@ using Item = VectorDrawing::Item;
 
 // Numbers fixed to a few decimals without trailing zeros: the picture's pixels need no more, and
 // formatting them is most of the writing's work.
-void AppendNumber(std::string &out, double value, int decimals = 2)
-{
-    if (!std::isfinite(value))
-        value = 0;
-    value = std::clamp(value, -MaxCoordinate, MaxCoordinate);
-    const long long scale = decimals == 1 ? 10 : 100;
-    long long scaled = std::llround(value * static_cast<double>(scale));
-    if (scaled < 0) {
-        out += '-';
-        scaled = -scaled;
-    }
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, scaled / scale).ptr;
-    out.append(digits, end);
-    long long fraction = scaled % scale;
-    if (fraction == 0)
-        return;
-    out += '.';
-    if (decimals == 2) {
-        out += static_cast<char>('0' + fraction / 10);
-        fraction %= 10;
-        if (fraction == 0)
-            return;
-    }
-    out += static_cast<char>('0' + fraction);
-}
-
 // A scale factor, to a millionth.
 void AppendScale(std::string &out, double value)
 {
@@ -116,15 +89,6 @@ void AppendEscaped(std::string &out, const QString &text)
     }
 }
 
-void AppendAttribute(std::string &out, const char *name, double value, int decimals = 2)
-{
-    out += ' ';
-    out += name;
-    out += "=\"";
-    AppendNumber(out, value, decimals);
-    out += '"';
-}
-
 // A number given in units of a tenth or a hundredth, its leading zero left out: path data is
 // most of an SVG's bytes.
 void AppendScaled(std::string &out, long long scaled, int decimals, bool apart)
@@ -158,6 +122,22 @@ long long Scaled(double value, int decimals)
         value = 0;
     return std::llround(std::clamp(value, -MaxCoordinate, MaxCoordinate) *
                         (decimals == 1 ? 10.0 : 100.0));
+}
+
+// Numbers fixed to a few decimals without trailing zeros: the picture's pixels need no more, and
+// formatting them is most of the writing's work.
+void AppendNumber(std::string &out, double value, int decimals = 2)
+{
+    AppendScaled(out, Scaled(value, decimals), decimals, false);
+}
+
+void AppendAttribute(std::string &out, const char *name, double value, int decimals = 2)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    AppendNumber(out, value, decimals);
+    out += '"';
 }
 
 // Path data in relative coordinates, each taken between rounded points so that no error adds

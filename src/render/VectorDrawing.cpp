@@ -169,26 +169,19 @@ void VectorDrawing::Text(const DeviceText &text, bool overlay)
                                   text.drop});
 }
 
-void VectorDrawing::Arc(double cx,
-                        double cy,
-                        double rx,
-                        double ry,
-                        double start,
-                        double end,
-                        QRgb colour,
-                        const DevicePen &pen,
-                        bool overlay)
+void VectorDrawing::Arc(const DeviceArc &arc, QRgb colour, const DevicePen &pen, bool overlay)
 {
+    const auto [cx, cy, rx, ry, start, end] = arc;
     if (overlay)
         return;
     const QRectF box(cx - rx + 0.5, cy - ry + 0.5, 2 * rx, 2 * ry);
     double sweep = end - start;
     if (sweep <= 0)
         sweep += 2 * Pi;
-    QPainterPath arc;
-    arc.arcMoveTo(box, start * 180 / Pi);
-    arc.arcTo(box, start * 180 / Pi, sweep * 180 / Pi);
-    stroke(arc, colour, pen.units, pen.pattern, Qt::FlatCap);
+    QPainterPath path;
+    path.arcMoveTo(box, start * 180 / Pi);
+    path.arcTo(box, start * 180 / Pi, sweep * 180 / Pi);
+    stroke(path, colour, pen.units, pen.pattern, Qt::FlatCap);
 }
 
 void VectorDrawing::Polygon(std::span<const PointXYLong> points,

@@ -57,15 +57,7 @@ public:
                 std::optional<QRgb> fill,
                 bool overlay) override;
     void Text(const DeviceText &text, bool overlay) override;
-    void Arc(double cx,
-             double cy,
-             double rx,
-             double ry,
-             double start,
-             double end,
-             QRgb colour,
-             const DevicePen &pen,
-             bool overlay) override;
+    void Arc(const DeviceArc &arc, QRgb colour, const DevicePen &pen, bool overlay) override;
     void Polygon(std::span<const PointXYLong> points,
                  QRgb colour,
                  const DevicePen &pen,
