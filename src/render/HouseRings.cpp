@@ -5,6 +5,7 @@
 #include "render/DrawingSurface.h"
 #include "render/Geometry.h"
 #include "render/LayoutMap.h"
+#include "render/PointSpreading.h"
 #include "render/SkipOnError.h"
 #include "render/SurfaceRoutines.h"
 #include "render/WheelRenderContext.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 float CuspLongitude(const ChartRecord &chart, int k)
 {
@@ -34,6 +36,36 @@ constexpr float AxisArrowLength = 0.04f; // of the wheel radius
 constexpr float AxisArrowWidth = 1.5f;   // degrees either side of the axis at the barbs
 constexpr int AscendantPoint = 22;
 constexpr int MidheavenPoint = 23;
+constexpr float HouseNumberGap = 2; // pixels between neighbouring house numbers
+
+// The longitudes at which houses 1..6 have their numbers drawn (houses 7..12 opposite): the
+// middle of each house, or for a real chart's narrow houses spread apart like points so that
+// neighbouring numbers stand clear, order kept. The sample keeps the middles.
+std::vector<double>
+HouseNumberLongitudes(const WheelRenderContext &wheel, const ChartRecord &chart, float r)
+{
+    std::vector<double> middles;
+    for (int g = 1; g <= 6; ++g)
+        middles.push_back(MidAngle(CuspLongitude(chart, g), CuspLongitude(chart, g + 1)));
+    if (chart.IsSample)
+        return middles;
+    ColumnText box{r, 0, 0};
+    for (int house = 1; house <= ChartCuspCount; ++house) {
+        const std::string text = std::to_string(house);
+        box.halfWidth = std::max<double>(box.halfWidth, wheel.surface.TextWidth(text) / 2);
+        box.halfHeight = std::max<double>(box.halfHeight, wheel.surface.TextHeight(text) / 2);
+    }
+    const double separation =
+        ColumnSeparation(std::span(&box, 1), HouseNumberGap * static_cast<double>(wheel.FontScale));
+    // Opposite numbers mirror each other, so the six are spread on the half circle, doubled.
+    std::vector<double> doubled;
+    for (const double m : middles)
+        doubled.push_back(std::fmod(2.0 * m, 360.0));
+    const std::vector<double> drawn = SpreadLongitudes(doubled, 2 * separation);
+    for (std::size_t g = 0; g < middles.size(); ++g)
+        middles[g] += std::remainder(drawn[g] / 2 - std::fmod(middles[g], 180.0), 180.0);
+    return middles;
+}
 
 bool IsCuspTheAngle(double cusp, double angle)
 {
@@ -187,8 +219,9 @@ void DrawHouseNumbers(const WheelRenderContext &wheel,
                                         topLeft.y);
     };
     // Houses 7..12 mirror houses 1..6 through the centre.
+    const std::vector<double> drawnAt = HouseNumberLongitudes(wheel, chart, r);
     for (int g = 1; g <= 6; ++g) {
-        const double m = MidAngle(CuspLongitude(chart, g), CuspLongitude(chart, g + 1));
+        const double m = drawnAt[static_cast<std::size_t>(g - 1)];
         const PointXY p = PolarToXY(static_cast<float>(m), asc, r);
         print(g, m, p);
         print(g + 6, std::fmod(m + 180, 360.0), {-p.x, -p.y});
