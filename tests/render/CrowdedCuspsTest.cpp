@@ -137,6 +137,11 @@ TEST_F(CrowdedCusps, LabelsOfDifferentCuspsNeverMeetFromTheEquatorToThePolarCirc
             for (const std::string &meeting : meetingLabels())
                 ADD_FAILURE() << meeting;
             expectEverySignLabel(chart);
+            for (const LayoutItem &item : map.items()) {
+                EXPECT_TRUE(item.angle >= 0 && item.angle < 360) << LayoutChecks::Describe(item);
+                EXPECT_TRUE(item.longitude >= 0 && item.longitude < 360)
+                    << LayoutChecks::Describe(item);
+            }
         }
     }
 }
