@@ -1,7 +1,9 @@
 // The moment of a birth in universal time: a local date and time in a zone of the system's
 // time-zone database, at a fixed offset, or in the local mean time of the birth's longitude.
 // A local time that never happened (skipped when the clocks went forward) is refused; one that
-// happened twice is read as the first.
+// happened twice is read as the first. Before a zone's first standard offset the database gives
+// the mean time of the zone's city; a birth elsewhere is then read in the mean time of its own
+// longitude, with a note.
 #pragma once
 
 #include <QDate>
@@ -22,6 +24,8 @@ struct UniversalTimeResult
     QDateTime Universal; // in UTC; invalid when Error is set
     QString Error;       // why the local time has no universal time
     QString Note;        // e.g. a time that happened twice, read as the first
+    // The zone kept its city's mean time then, and the birthplace's own was taken instead.
+    bool BirthplaceMeanTime = false;
 };
 
 // The folder of the system's time-zone database: $TZDIR when set, else /usr/share/zoneinfo.
@@ -39,5 +43,6 @@ bool IsZoneName(const QString &zone);
 QStringList ZoneNames();
 
 // The moment a local date and time in the zone were, at the given longitude (degrees east), which
-// only local mean time uses. The date is a day whatever calendar it was written in.
+// local mean time uses: "LMT", or a zone of the database before its first standard offset. The date
+// is a day whatever calendar it was written in.
 UniversalTimeResult ToUniversalTime(QDate date, QTime time, const QString &zone, double longitude);
