@@ -24,7 +24,7 @@ QString OffsetText(qint64 seconds)
 // What kind of time the zone keeps at that moment.
 QString ZoneKind(const BirthData &birth, const UniversalTimeResult &result)
 {
-    const QDateTime &universal = result.Universal;
+    const QDateTime &universal = result.Value;
     if (birth.Zone == QLatin1String(LocalMeanTimeName) || result.BirthplaceMeanTime)
         return QStringLiteral("local mean time");
     const QString &zone = birth.Zone;
@@ -49,7 +49,7 @@ MomentSummary SummariseMoment(const BirthData &birth)
         ToUniversalTime(birth.Date, time, birth.Zone, birth.Longitude);
     if (!result.Error.isEmpty())
         return {result.Error, false};
-    const QDateTime &universal = result.Universal;
+    const QDateTime &universal = result.Value;
     const qint64 offset = std::llround(
         (QDateTime(birth.Date, time, Qt::UTC).toMSecsSinceEpoch() - universal.toMSecsSinceEpoch()) /
         1000.0);
@@ -64,7 +64,7 @@ MomentSummary SummariseMoment(const BirthData &birth)
                     : QStringLiteral(" \u00B7 Gregorian calendar");
     if (birth.TimeUnknown)
         text += QStringLiteral(" \u00B7 time unknown: local noon, no houses");
-    if (!result.Note.isEmpty())
-        text += QStringLiteral(" \u00B7 ") + result.Note;
+    for (const QString &note : result.Notes)
+        text += QStringLiteral(" \u00B7 ") + note;
     return {text, true};
 }

@@ -229,7 +229,7 @@ UniversalTimeResult ToUniversalTime(QDate date, QTime time, const QString &zone,
                                           "degrees");
             return result;
         }
-        result.Universal =
+        result.Value =
             QDateTime::fromMSecsSinceEpoch(reading - MeanTimeOffsetMs(longitude), Qt::UTC);
         return result;
     }
@@ -262,20 +262,20 @@ UniversalTimeResult ToUniversalTime(QDate date, QTime time, const QString &zone,
         return result;
     }
     std::sort(moments.begin(), moments.end());
-    result.Universal = QDateTime::fromMSecsSinceEpoch(moments.front(), Qt::UTC);
+    result.Value = QDateTime::fromMSecsSinceEpoch(moments.front(), Qt::UTC);
     // At the city's own meridian, to the second, the zone's offset is the birthplace's.
-    const std::optional<int> city = CityMeanTimeOffset(tz, result.Universal);
+    const std::optional<int> city = CityMeanTimeOffset(tz, result.Value);
     const qint64 offset = std::isfinite(longitude) ? MeanTimeOffsetMs(longitude) : 0;
     if (city && std::fabs(longitude) <= 180 &&
         std::llround(double(offset) / 1000) != qint64(*city)) {
-        result.Universal = QDateTime::fromMSecsSinceEpoch(reading - offset, Qt::UTC);
-        result.Note = BirthplaceMeanTimeNote(longitude, offset, zone, *city);
+        result.Value = QDateTime::fromMSecsSinceEpoch(reading - offset, Qt::UTC);
+        result.Notes << BirthplaceMeanTimeNote(longitude, offset, zone, *city);
         result.BirthplaceMeanTime = true;
         return result;
     }
     if (moments.size() > 1) {
         const int first = int((reading - moments.front()) / 1000);
-        result.Note = QStringLiteral("%1 happened twice in %2 (the clocks were put back); the "
+        result.Notes << QStringLiteral("%1 happened twice in %2 (the clocks were put back); the "
                                      "first, at %3, is taken")
                           .arg(LocalText(date, time), zone, OffsetText(first));
     }

@@ -6,6 +6,8 @@
 // longitude, with a note.
 #pragma once
 
+#include "base/Outcome.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -19,11 +21,10 @@
 // standard time.
 inline constexpr const char *LocalMeanTimeName = "LMT";
 
-struct UniversalTimeResult
+// The moment in UTC; Error: why the local time has no universal time; Notes: e.g. a time that
+// happened twice, read as the first.
+struct UniversalTimeResult : Outcome<QDateTime>
 {
-    QDateTime Universal; // in UTC; invalid when Error is set
-    QString Error;       // why the local time has no universal time
-    QString Note;        // e.g. a time that happened twice, read as the first
     // The zone kept its city's mean time then, and the birthplace's own was taken instead.
     bool BirthplaceMeanTime = false;
 };

@@ -19,43 +19,33 @@ const QString NearOption = QStringLiteral("--near");
 constexpr int DefaultLimit = 10;
 constexpr int MaximumLimit = 1000;
 
-struct PlaceArguments
+struct NearArguments
 {
-    QStringList rest; // the other options and the operands, split as usual
-    std::optional<QString> limit;
+    QStringList rest;                // the other arguments
     std::optional<QStringList> near; // the latitude and the longitude as typed
     QString problem;
 };
 
-// Takes "--limit N" or "--limit=N" and "--near LAT LON" out of the arguments; "--" ends the
-// options. The coordinates are taken as they stand, so that "-74" is a longitude, not an option.
-PlaceArguments TakeValues(const QStringList &args)
+// Takes "--near LAT LON" out of the arguments; "--" ends the options. The coordinates are taken
+// as they stand, so that "-74" is a longitude, not an option.
+NearArguments TakeNear(const QStringList &args)
 {
-    PlaceArguments result;
+    NearArguments result;
     for (qsizetype i = 0; i < args.size() && result.problem.isEmpty(); ++i) {
         const QString &arg = args.at(i);
         if (arg == QLatin1String("--")) {
             result.rest += args.mid(i);
             break;
         }
-        if (arg == NearOption) {
-            if (result.near)
-                result.problem = QStringLiteral("--near given twice");
-            else if (i + 2 < args.size())
-                result.near = args.mid(i + 1, 2);
-            else
-                result.problem = QStringLiteral("--near needs a latitude and a longitude");
-            i += 2;
-        } else if (arg != LimitOption && !arg.startsWith(LimitOption + QLatin1Char('='))) {
+        if (arg != NearOption) {
             result.rest.append(arg);
-        } else if (result.limit) {
-            result.problem = QStringLiteral("--limit given twice");
-        } else if (arg != LimitOption) {
-            result.limit = arg.mid(LimitOption.size() + 1);
-        } else if (i + 1 < args.size()) {
-            result.limit = args.at(++i);
+        } else if (result.near) {
+            result.problem = QStringLiteral("--near given twice");
+        } else if (i + 2 < args.size()) {
+            result.near = args.mid(i + 1, 2);
+            i += 2;
         } else {
-            result.problem = QStringLiteral("--limit needs a value");
+            result.problem = QStringLiteral("--near needs a latitude and a longitude");
         }
     }
     return result;
@@ -106,27 +96,31 @@ int ListNearPlaces(
 
 int RunPlaceCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    const PlaceArguments split = TakeValues(args);
+    const NearArguments near = TakeNear(args);
+    if (!near.problem.isEmpty())
+        return ReportUsageError(err, PlaceCommandName, near.problem);
+    const ValuedOptions split = TakeValuedOptions(near.rest, {LimitOption});
     if (!split.problem.isEmpty())
         return ReportUsageError(err, PlaceCommandName, split.problem);
     const CliArguments arguments = SplitCliArguments(split.rest);
-    const qsizetype operands = split.near ? 0 : 1;
+    const qsizetype operands = near.near ? 0 : 1;
     if (QString problem = CheckCliArguments(arguments,
                                             {JsonOption},
                                             operands,
-                                            split.near ? 0 : std::numeric_limits<qsizetype>::max());
+                                            near.near ? 0 : std::numeric_limits<qsizetype>::max());
         !problem.isEmpty())
         return ReportUsageError(err, PlaceCommandName, problem);
-    const std::optional<int> limit = split.limit ? ParseLimit(*split.limit) : DefaultLimit;
+    const std::optional<QString> limitText = split.value(LimitOption);
+    const std::optional<int> limit = limitText ? ParseLimit(*limitText) : DefaultLimit;
     if (!limit) {
         return ReportUsageError(
             err,
             PlaceCommandName,
             QStringLiteral("--limit needs a whole number from 1 to %1").arg(MaximumLimit));
     }
-    if (split.near)
+    if (near.near)
         return ListNearPlaces(
-            *split.near, *limit, arguments.options.contains(JsonOption), out, err);
+            *near.near, *limit, arguments.options.contains(JsonOption), out, err);
     // "place Paris, Texas" without quotes asks for "Paris, Texas".
     const QString query = arguments.operands.join(QLatin1Char(' '));
     if (Atlas::SearchKey(query.section(QLatin1Char(','), 0, 0)).empty())
