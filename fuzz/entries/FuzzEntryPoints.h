@@ -44,13 +44,17 @@ QString FuzzChartFile(QByteArrayView input);
 // queries over them.
 QString FuzzAtlasData(QByteArrayView input);
 
+// Text typed into the Chart Data dialog's date, time and zone fields: each reading accepted or
+// refused with a reason, and what is accepted written and read back the same.
+QString FuzzBirthText(QByteArrayView input);
+
 struct FuzzTarget
 {
     std::string_view name; // of the corpus and regression folders and of the fuzzer "fuzz_<name>"
     QString (*run)(QByteArrayView input);
 };
 
-inline constexpr std::array<FuzzTarget, 8> FuzzTargets = {{
+inline constexpr std::array<FuzzTarget, 9> FuzzTargets = {{
     {"design", FuzzDesignBytes},
     {"json", FuzzDesignJson},
     {"settings", FuzzHostSettings},
@@ -59,6 +63,7 @@ inline constexpr std::array<FuzzTarget, 8> FuzzTargets = {{
     {"structure", FuzzStructureOperations},
     {"chart", FuzzChartFile},
     {"atlas", FuzzAtlasData},
+    {"births", FuzzBirthText},
 }};
 
 // The target of that name, or null.

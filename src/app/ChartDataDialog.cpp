@@ -4,6 +4,7 @@
 #include "chart/CoordinateText.h"
 #include "chart/MomentSummary.h"
 #include "chart/UniversalTime.h"
+#include "chart/ZoneLookup.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTimeZone>
 
@@ -26,6 +28,9 @@ namespace {
 
 constexpr int MaxCharts = 5;
 constexpr int PlaceMatches = 12;
+constexpr int ZoneMatches = 12;
+// The role of a zone offer that holds the name the field takes (its label may name a place).
+constexpr int ZoneNameRole = Qt::UserRole + 1;
 
 constexpr NamedChoice<HouseSystem> HouseSystemCaptions[] = {
     {HouseSystem::Placidus, "Placidus"},
@@ -39,6 +44,22 @@ constexpr NamedChoice<HouseSystem> HouseSystemCaptions[] = {
     {HouseSystem::Morinus, "Morinus"},
     {HouseSystem::Topocentric, "Topocentric"},
     {HouseSystem::Meridian, "Meridian"},
+};
+
+constexpr NamedChoice<LunarNode> NodeCaptions[] = {
+    {LunarNode::True, "True node"},
+    {LunarNode::Mean, "Mean node"},
+};
+
+constexpr NamedChoice<Ayanamsa> AyanamsaCaptions[] = {
+    {Ayanamsa::Lahiri, "Lahiri"},
+    {Ayanamsa::FaganBradley, "Fagan-Bradley"},
+    {Ayanamsa::DeLuce, "De Luce"},
+    {Ayanamsa::Raman, "Raman"},
+    {Ayanamsa::Krishnamurti, "Krishnamurti"},
+    {Ayanamsa::Yukteshwar, "Yukteshwar"},
+    {Ayanamsa::DjwhalKhul, "Djwhal Khul"},
+    {Ayanamsa::TrueChitra, "True Chitra"},
 };
 
 constexpr NamedChoice<ChartCalendar> CalendarCaptions[] = {
@@ -130,8 +151,12 @@ ChartDataDialog::ChartDataDialog(const ChartFileData &charts, const Atlas &atlas
     , m_name(new QLineEdit(this))
     , m_place(new QLineEdit(this))
     , m_now(new QCheckBox(QStringLiteral("The moment the chart is drawn"), this))
+    , m_zoneMatches(new QStandardItemModel(this))
     , m_date(new QLineEdit(this))
+    , m_dateRead(ReadingLabel(this, "chartDateRead"))
     , m_time(new QLineEdit(this))
+    , m_timeUnknown(new QCheckBox(QStringLiteral("Time &unknown"), this))
+    , m_timeRead(ReadingLabel(this, "chartTimeRead"))
     , m_calendar(new QComboBox(this))
     , m_zone(new QComboBox(this))
     , m_latitude(new QLineEdit(this))
@@ -139,6 +164,8 @@ ChartDataDialog::ChartDataDialog(const ChartFileData &charts, const Atlas &atlas
     , m_longitude(new QLineEdit(this))
     , m_longitudeRead(ReadingLabel(this, "chartLongitudeRead"))
     , m_houses(new QComboBox(this))
+    , m_node(new QComboBox(this))
+    , m_ayanamsa(new QComboBox(this))
     , m_moment(new QLabel(this))
     , m_refusal(new QLabel(this))
 {
@@ -151,11 +178,14 @@ ChartDataDialog::ChartDataDialog(const ChartFileData &charts, const Atlas &atlas
         {m_now, "chartNow"},
         {m_date, "chartDate"},
         {m_time, "chartTime"},
+        {m_timeUnknown, "chartTimeUnknown"},
         {m_calendar, "chartCalendar"},
         {m_zone, "chartZone"},
         {m_latitude, "chartLatitude"},
         {m_longitude, "chartLongitude"},
         {m_houses, "chartHouses"},
+        {m_node, "chartNode"},
+        {m_ayanamsa, "chartAyanamsa"},
         {m_moment, "chartMoment"},
         {m_refusal, "chartRefusal"},
     };
@@ -180,16 +210,27 @@ ChartDataDialog::ChartDataDialog(const ChartFileData &charts, const Atlas &atlas
     placeCompleter->setMaxVisibleItems(PlaceMatches);
     m_place->setCompleter(placeCompleter);
     m_place->setPlaceholderText(QStringLiteral("a town or city: Paris, Texas"));
-    m_date->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
-    m_time->setPlaceholderText(QStringLiteral("HH:MM or HH:MM:SS, 24 hours"));
+    m_date->setPlaceholderText(QStringLiteral("1985-03-14, 14 March 1985, 14.3.1985"));
+    m_time->setPlaceholderText(QStringLiteral("18:45, 6:45 pm, 18h45, noon"));
     m_latitude->setPlaceholderText(QStringLiteral("48.85, 48N51, 48°51'N"));
     m_longitude->setPlaceholderText(QStringLiteral("2.35, 2E21, 2°21'E"));
     AddChoices(*m_calendar, CalendarCaptions);
     AddChoices(*m_houses, HouseSystemCaptions);
+    AddChoices(*m_node, NodeCaptions);
+    AddChoices(*m_ayanamsa, AyanamsaCaptions);
+    for (QLabel *reading : {m_dateRead, m_timeRead})
+        reading->setWordWrap(true);
+    m_ayanamsa->setToolTip(QStringLiteral("What sidereal zodiac rings are turned by; tropical "
+                                          "rings do not use it"));
     m_zone->setEditable(true);
     m_zone->setInsertPolicy(QComboBox::NoInsert);
     m_zone->addItems(ZoneChoices());
-    m_zone->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    // The zone completes by any spelling of its name and by a place's name, as typed.
+    auto *zoneCompleter = new QCompleter(m_zoneMatches, this);
+    zoneCompleter->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    zoneCompleter->setCompletionRole(ZoneNameRole);
+    zoneCompleter->setMaxVisibleItems(ZoneMatches);
+    m_zone->setCompleter(zoneCompleter);
     m_moment->setTextFormat(Qt::PlainText);
     m_moment->setWordWrap(true);
     m_refusal->setTextFormat(Qt::PlainText);
@@ -212,8 +253,14 @@ ChartDataDialog::ChartDataDialog(const ChartFileData &charts, const Atlas &atlas
     layout->addRow(QStringLiteral("&Name:"), m_name);
     layout->addRow(QStringLiteral("&Place:"), m_place);
     layout->addRow(QStringLiteral("No&w:"), m_now);
-    layout->addRow(QStringLiteral("&Date:"), m_date);
-    layout->addRow(QStringLiteral("&Time:"), m_time);
+    auto *dateLabel = new QLabel(QStringLiteral("&Date:"), this);
+    dateLabel->setBuddy(m_date);
+    layout->addRow(dateLabel, besideItsReading(m_date, m_dateRead));
+    auto *timeRow = besideItsReading(m_time, m_timeRead);
+    timeRow->addWidget(m_timeUnknown);
+    auto *timeLabel = new QLabel(QStringLiteral("&Time:"), this);
+    timeLabel->setBuddy(m_time);
+    layout->addRow(timeLabel, timeRow);
     layout->addRow(QStringLiteral("Calendar:"), m_calendar);
     layout->addRow(QStringLiteral("&Zone:"), m_zone);
     auto *latitudeLabel = new QLabel(QStringLiteral("L&atitude:"), this);
@@ -223,6 +270,8 @@ ChartDataDialog::ChartDataDialog(const ChartFileData &charts, const Atlas &atlas
     longitudeLabel->setBuddy(m_longitude);
     layout->addRow(longitudeLabel, besideItsReading(m_longitude, m_longitudeRead));
     layout->addRow(QStringLiteral("&Houses:"), m_houses);
+    layout->addRow(QStringLiteral("N&ode:"), m_node);
+    layout->addRow(QStringLiteral("A&yanamsa:"), m_ayanamsa);
     layout->addRow(m_moment);
     layout->addRow(m_refusal);
     layout->addRow(buttons);
@@ -238,6 +287,10 @@ ChartDataDialog::ChartDataDialog(const ChartFileData &charts, const Atlas &atlas
     connect(m_zone, &QComboBox::currentTextChanged, this, &ChartDataDialog::showReadings);
     connect(m_calendar, &QComboBox::currentIndexChanged, this, &ChartDataDialog::showReadings);
     connect(m_now, &QCheckBox::toggled, this, &ChartDataDialog::showReadings);
+    connect(m_timeUnknown, &QCheckBox::toggled, this, &ChartDataDialog::showReadings);
+    for (QLineEdit *field : {m_latitude, m_longitude})
+        connect(field, &QLineEdit::textEdited, this, &ChartDataDialog::coordinatesTyped);
+    connect(m_zone->lineEdit(), &QLineEdit::textEdited, this, &ChartDataDialog::lookUpZone);
     connect(m_place, &QLineEdit::textEdited, this, &ChartDataDialog::lookUpPlace);
     connect(placeCompleter,
             qOverload<const QModelIndex &>(&QCompleter::activated),
@@ -261,11 +314,16 @@ ChartDataDialog::ChartTexts ChartDataDialog::TextsOf(const ChartEntry &entry)
     texts.now = birth.Now;
     texts.calendar = birth.Calendar;
     texts.date = BirthDateText(birth.Date, birth.Calendar);
-    texts.time = birth.Time.isValid() ? birth.Time.toString(QStringLiteral("HH:mm:ss")) : QString();
+    texts.timeUnknown = birth.TimeUnknown;
+    texts.time = birth.Time.isValid() && !birth.TimeUnknown
+                     ? birth.Time.toString(QStringLiteral("HH:mm:ss"))
+                     : QString();
     texts.zone = birth.Zone;
     texts.latitude = LatitudeFieldText(birth.Latitude);
     texts.longitude = LongitudeFieldText(birth.Longitude);
     texts.houses = birth.Houses;
+    texts.node = birth.Node;
+    texts.ayanamsa = birth.SiderealMode;
     return texts;
 }
 
@@ -274,6 +332,7 @@ ChartDataDialog::ChartTexts ChartDataDialog::Blank()
     ChartTexts texts;
     texts.entry.Data = BirthData{};
     texts.zone = DefaultZone();
+    texts.zoneByProgram = true;
     return texts;
 }
 
@@ -306,6 +365,8 @@ ChartDataDialog::ChartReading ChartDataDialog::read(const ChartTexts &texts) con
     birth.Now = texts.now;
     birth.Calendar = texts.calendar;
     birth.Houses = texts.houses;
+    birth.Node = texts.node;
+    birth.SiderealMode = texts.ayanamsa;
     const CoordinateReading latitude = ReadLatitude(texts.latitude);
     if (!latitude.ok())
         return refuse(m_latitude, "Latitude", latitude.Error);
@@ -316,17 +377,20 @@ ChartDataDialog::ChartReading ChartDataDialog::read(const ChartTexts &texts) con
     birth.Longitude = *longitude.Degrees;
     birth.Date = {};
     birth.Time = {};
+    birth.TimeUnknown = false;
     birth.Zone.clear();
     if (!birth.Now) {
         const DateReading date = ReadBirthDate(texts.date, texts.calendar);
         if (!date.ok())
             return refuse(m_date, "Date", date.Error);
-        const TimeReading time = ReadBirthTime(texts.time);
+        const TimeReading time =
+            texts.timeUnknown ? TimeReading{UnknownBirthTimeNoon, {}} : ReadBirthTime(texts.time);
         if (!time.ok())
             return refuse(m_time, "Time", time.Error);
         birth.Date = date.Date;
         birth.Time = time.Time;
-        birth.Zone = texts.zone.trimmed();
+        birth.TimeUnknown = texts.timeUnknown;
+        birth.Zone = ZoneSpelledAs(texts.zone).value_or(texts.zone.trimmed());
         if (birth.Zone.isEmpty())
             return refuse(m_zone, "Zone", QStringLiteral("no zone given"));
         if (!IsZoneName(birth.Zone))
@@ -380,9 +444,19 @@ void ChartDataDialog::accept()
         return;
     }
     showChart(all.chart);
-    m_refusal->setText(all.reason);
-    m_refusal->show();
+    showRefusal(all.reason);
     all.field->setFocus(Qt::OtherFocusReason);
+}
+
+// The refusal wraps under the fields; the dialog grows to show all of its lines.
+void ChartDataDialog::showRefusal(const QString &reason)
+{
+    m_refusal->setText(reason);
+    m_refusal->show();
+    layout()->activate();
+    const int wanted = layout()->totalHeightForWidth(width());
+    if (wanted > height())
+        resize(width(), wanted);
 }
 
 void ChartDataDialog::showChart(int chart)
@@ -424,11 +498,14 @@ ChartDataDialog::ChartTexts ChartDataDialog::textsShown() const
     texts.now = m_now->isChecked();
     texts.date = m_date->text();
     texts.time = m_time->text();
+    texts.timeUnknown = m_timeUnknown->isChecked();
     texts.calendar = ChoiceShown<ChartCalendar>(*m_calendar);
     texts.zone = m_zone->currentText();
     texts.latitude = m_latitude->text();
     texts.longitude = m_longitude->text();
     texts.houses = ChoiceShown<HouseSystem>(*m_houses);
+    texts.node = ChoiceShown<LunarNode>(*m_node);
+    texts.ayanamsa = ChoiceShown<Ayanamsa>(*m_ayanamsa);
     return texts;
 }
 
@@ -440,17 +517,22 @@ void ChartDataDialog::loadFields()
     m_now->setChecked(texts.now);
     m_date->setText(texts.date);
     m_time->setText(texts.time);
+    m_timeUnknown->setChecked(texts.timeUnknown);
     ShowChoice(*m_calendar, texts.calendar);
     m_zone->setCurrentText(texts.zone);
     m_latitude->setText(texts.latitude);
     m_longitude->setText(texts.longitude);
     ShowChoice(*m_houses, texts.houses);
+    ShowChoice(*m_node, texts.node);
+    ShowChoice(*m_ayanamsa, texts.ayanamsa);
     const bool ready = std::holds_alternative<ReadyChartEntry>(texts.entry.Data);
     for (QWidget *field : {static_cast<QWidget *>(m_place),
                            static_cast<QWidget *>(m_now),
                            static_cast<QWidget *>(m_latitude),
                            static_cast<QWidget *>(m_longitude),
-                           static_cast<QWidget *>(m_houses)})
+                           static_cast<QWidget *>(m_houses),
+                           static_cast<QWidget *>(m_node),
+                           static_cast<QWidget *>(m_ayanamsa)})
         field->setEnabled(!ready);
     m_refusal->hide();
     showReadings();
@@ -462,10 +544,21 @@ void ChartDataDialog::showReadings()
         std::holds_alternative<ReadyChartEntry>(m_charts[std::size_t(m_shown - 1)].entry.Data);
     const bool timed = !ready && !m_now->isChecked();
     for (QWidget *field : {static_cast<QWidget *>(m_date),
-                           static_cast<QWidget *>(m_time),
+                           static_cast<QWidget *>(m_timeUnknown),
                            static_cast<QWidget *>(m_calendar),
                            static_cast<QWidget *>(m_zone)})
         field->setEnabled(timed);
+    m_time->setEnabled(timed && !m_timeUnknown->isChecked());
+    const DateReading date = ReadBirthDate(m_date->text(), ChoiceShown<ChartCalendar>(*m_calendar));
+    m_dateRead->setText(date.ok()
+                            ? BirthDateShown(date.Date, ChoiceShown<ChartCalendar>(*m_calendar))
+                            : date.Error);
+    const TimeReading time = ReadBirthTime(m_time->text());
+    m_timeRead->setText(m_timeUnknown->isChecked() ? QStringLiteral("noon, no houses")
+                        : time.ok()                ? BirthTimeText(time.Time)
+                                                   : time.Error);
+    for (QLabel *reading : {m_dateRead, m_timeRead})
+        reading->setVisible(timed);
     auto show = [](QLabel *label, const CoordinateReading &reading, QString (*text)(double)) {
         label->setText(reading.ok() ? text(*reading.Degrees) : reading.Error);
     };
@@ -488,7 +581,12 @@ void ChartDataDialog::showReadings()
         m_moment->setText(reading.reason);
         return;
     }
-    m_moment->setText(SummariseMoment(std::get<BirthData>(reading.entry->Data)).Text);
+    QString summary = SummariseMoment(std::get<BirthData>(reading.entry->Data)).Text;
+    const ChartTexts &shown = m_charts[std::size_t(m_shown - 1)];
+    if (!shown.zoneSource.isEmpty())
+        summary +=
+            QStringLiteral(" \u00B7 zone %1, %2").arg(moment.zone.trimmed(), shown.zoneSource);
+    m_moment->setText(summary);
 }
 
 void ChartDataDialog::lookUpPlace(const QString &typed)
@@ -519,4 +617,45 @@ void ChartDataDialog::placeChosen(int match)
     m_latitude->setText(LatitudeFieldText(place.Latitude));
     m_longitude->setText(LongitudeFieldText(place.Longitude));
     m_zone->setCurrentText(place.Zone);
+    ChartTexts &texts = m_charts[std::size_t(m_shown - 1)];
+    texts.zoneByProgram = true;
+    texts.zoneSource.clear();
+    showReadings();
+}
+
+void ChartDataDialog::lookUpZone(const QString &typed)
+{
+    // The user's own zone: coordinates typed later leave it.
+    ChartTexts &texts = m_charts[std::size_t(m_shown - 1)];
+    texts.zoneByProgram = typed.trimmed().isEmpty();
+    texts.zoneSource.clear();
+    m_zoneMatches->clear();
+    for (const ZoneMatch &match : MatchZones(typed, m_atlas, ZoneMatches)) {
+        auto *item = new QStandardItem(match.Label);
+        item->setData(match.Zone, ZoneNameRole);
+        m_zoneMatches->appendRow(item);
+    }
+    if (m_zoneMatches->rowCount() > 0)
+        m_zone->completer()->complete();
+    showReadings();
+}
+
+void ChartDataDialog::coordinatesTyped()
+{
+    ChartTexts &texts = m_charts[std::size_t(m_shown - 1)];
+    if (!texts.zoneByProgram && !m_zone->currentText().trimmed().isEmpty())
+        return;
+    const CoordinateReading latitude = ReadLatitude(m_latitude->text());
+    const CoordinateReading longitude = ReadLongitude(m_longitude->text());
+    if (!latitude.ok() || !longitude.ok())
+        return;
+    const std::vector<NearPlace> near = m_atlas.nearest(*latitude.Degrees, *longitude.Degrees);
+    if (near.empty())
+        return;
+    texts.zoneByProgram = true;
+    texts.zoneSource = QStringLiteral("from %1, %2 km")
+                           .arg(near.front().Place.Name)
+                           .arg(qRound(near.front().DistanceKm));
+    m_zone->setCurrentText(near.front().Place.Zone);
+    showReadings();
 }

@@ -1,8 +1,10 @@
 // Chart -> "Chart Data...": the charts the preview draws, up to five, entered as an astrologer
-// writes them: a name, a place looked up in the offline atlas, a date and time in a zone (or
-// "Now"), latitude and longitude in any usual form, and a house system. What the coordinates are
-// read as stands beside them and the universal time in a line under the fields, as they are
-// typed; an entry that cannot be read is refused on OK, the field named and the text kept.
+// writes them: a name, a place looked up in the offline atlas, a date and time as people write
+// them (or "Now", or the time unknown) in a zone, latitude and longitude in any usual form, a
+// house system, the node and the ayanamsa of sidereal rings. What the date, time and coordinates
+// are read as stands beside them and the universal time in a line under the fields, as they are
+// typed; coordinates typed without a zone of the user's own take the nearest place's zone, named
+// in that line. An entry that cannot be read is refused on OK, the field named and the text kept.
 #pragma once
 
 #include "chart/Atlas.h"
@@ -17,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QStandardItemModel;
 class QStringListModel;
 
 class ChartDataDialog : public QDialog
@@ -53,11 +56,18 @@ private:
         bool now = false;
         QString date;
         QString time;
+        bool timeUnknown = false;
         ChartCalendar calendar = ChartCalendar::Gregorian;
         QString zone;
+        // The zone was filled by the program (the system's, a chosen place's, the nearest
+        // place's), so that coordinates typed later may fill it anew.
+        bool zoneByProgram = false;
+        QString zoneSource; // "from New York City, 3 km" when filled from the nearest place
         QString latitude;
         QString longitude;
         HouseSystem houses = HouseSystem::Placidus;
+        LunarNode node = LunarNode::True;
+        Ayanamsa ayanamsa = Ayanamsa::Lahiri;
     };
     // A chart read from its texts, or the field at fault and why.
     struct ChartReading
@@ -86,6 +96,9 @@ private:
     void showReadings();
     void lookUpPlace(const QString &typed);
     void placeChosen(int match);
+    void lookUpZone(const QString &typed);
+    void coordinatesTyped();
+    void showRefusal(const QString &reason);
 
     ChartFileData m_start;
     std::vector<ChartTexts> m_charts; // always five; the first `count` are returned
@@ -98,8 +111,12 @@ private:
     QLineEdit *m_name;
     QLineEdit *m_place;
     QCheckBox *m_now;
+    QStandardItemModel *m_zoneMatches;
     QLineEdit *m_date;
+    QLabel *m_dateRead;
     QLineEdit *m_time;
+    QCheckBox *m_timeUnknown;
+    QLabel *m_timeRead;
     QComboBox *m_calendar;
     QComboBox *m_zone;
     QLineEdit *m_latitude;
@@ -107,6 +124,8 @@ private:
     QLineEdit *m_longitude;
     QLabel *m_longitudeRead;
     QComboBox *m_houses;
+    QComboBox *m_node;
+    QComboBox *m_ayanamsa;
     QLabel *m_moment;
     QLabel *m_refusal;
 };

@@ -15,6 +15,45 @@
 
 namespace {
 
+constexpr double EarthMeanRadiusKm = 6371.0088; // the IUGG's mean radius
+constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
+
+std::array<double, 3> UnitVector(double latitude, double longitude)
+{
+    const double phi = latitude * DegreesToRadians;
+    const double lambda = longitude * DegreesToRadians;
+    return {std::cos(phi) * std::cos(lambda), std::cos(phi) * std::sin(lambda), std::sin(phi)};
+}
+
+double SquaredChord(const std::array<double, 3> &a, const std::array<double, 3> &b)
+{
+    const double x = a[0] - b[0];
+    const double y = a[1] - b[1];
+    const double z = a[2] - b[2];
+    return x * x + y * y + z * z;
+}
+
+// Orders the places of [first, last) as the k-d tree keeps them: the middle one splits the range
+// by the depth's axis, the nearer below it, and each half is arranged the same way.
+void ArrangeTree(std::vector<std::uint32_t> &places,
+                 const std::vector<std::array<double, 3>> &points,
+                 std::size_t first,
+                 std::size_t last,
+                 int depth)
+{
+    if (last - first < 2)
+        return;
+    const std::size_t middle = first + (last - first) / 2;
+    const int axis = depth % 3;
+    std::nth_element(
+        places.begin() + std::ptrdiff_t(first),
+        places.begin() + std::ptrdiff_t(middle),
+        places.begin() + std::ptrdiff_t(last),
+        [&](std::uint32_t a, std::uint32_t b) { return points[a][axis] < points[b][axis]; });
+    ArrangeTree(places, points, first, middle, depth + 1);
+    ArrangeTree(places, points, middle + 1, last, depth + 1);
+}
+
 const QString ShippedDataPath = QStringLiteral(":/gyrelle/atlas.qz");
 constexpr QByteArrayView FormatLine = "gyrelle-atlas 1";
 constexpr int FieldCount = 8;
@@ -181,6 +220,76 @@ Atlas::Atlas(std::vector<AtlasPlace> places)
     if (!std::is_sorted(Places.begin(), Places.end(), larger))
         std::stable_sort(Places.begin(), Places.end(), larger);
     buildKeys();
+    std::vector<std::array<double, 3>> points;
+    for (const AtlasPlace &place : Places) {
+        TreePlaces.push_back(std::uint32_t(TreePlaces.size()));
+        points.push_back(UnitVector(place.Latitude, place.Longitude));
+    }
+    ArrangeTree(TreePlaces, points, 0, TreePlaces.size(), 0);
+    for (const std::uint32_t place : TreePlaces)
+        TreePoints.push_back(points[place]);
+}
+
+// The places found so far, nearest first, at most `limit` of them.
+struct Atlas::NearSearch
+{
+    std::array<double, 3> target;
+    std::size_t limit;
+    std::vector<std::pair<double, std::uint32_t>> found; // squared chord, place
+
+    double worst() const
+    {
+        return found.size() < limit ? std::numeric_limits<double>::infinity() : found.back().first;
+    }
+    void offer(double chord, std::uint32_t place)
+    {
+        const std::pair entry{chord, place};
+        if (found.size() == limit && !(entry < found.back()))
+            return;
+        found.insert(std::upper_bound(found.begin(), found.end(), entry), entry);
+        if (found.size() > limit)
+            found.pop_back();
+    }
+};
+
+void Atlas::searchNearest(std::size_t first, std::size_t last, int depth, NearSearch &search) const
+{
+    if (first >= last)
+        return;
+    const std::size_t middle = first + (last - first) / 2;
+    const std::array<double, 3> &point = TreePoints[middle];
+    search.offer(SquaredChord(point, search.target), TreePlaces[middle]);
+    const int axis = depth % 3;
+    const double across = search.target[axis] - point[axis];
+    const bool below = across < 0;
+    searchNearest(below ? first : middle + 1, below ? middle : last, depth + 1, search);
+    // The other side can hold a nearer place only if the splitting plane is nearer than the
+    // farthest kept.
+    if (across * across <= search.worst())
+        searchNearest(below ? middle + 1 : first, below ? last : middle, depth + 1, search);
+}
+
+std::vector<NearPlace> Atlas::nearest(double latitude, double longitude, int limit) const
+{
+    if (limit <= 0 || Places.empty() || !(std::abs(latitude) <= 90) ||
+        !(std::abs(longitude) <= 180))
+        return {};
+    NearSearch search{UnitVector(latitude, longitude), std::size_t(limit), {}};
+    searchNearest(0, TreePoints.size(), 0, search);
+    std::vector<NearPlace> near;
+    for (const auto &[chord, place] : search.found) {
+        const AtlasPlace &found = Places[place];
+        near.push_back({found, DistanceKm(latitude, longitude, found.Latitude, found.Longitude)});
+    }
+    return near;
+}
+
+double Atlas::DistanceKm(double latitude1, double longitude1, double latitude2, double longitude2)
+{
+    // Half the chord between the unit vectors is the sine of half the angle between them.
+    const double chord = std::sqrt(
+        SquaredChord(UnitVector(latitude1, longitude1), UnitVector(latitude2, longitude2)));
+    return 2 * EarthMeanRadiusKm * std::asin(std::min(1.0, chord / 2));
 }
 
 const Atlas &Atlas::Shipped()

@@ -1,11 +1,13 @@
 // The offline atlas: places of the world with 1,000 inhabitants or more (GeoNames, CC BY 4.0),
-// looked up by name as the user types. Loaded on first use; a query ignores case and accents.
+// looked up by name as the user types, or by the nearest to given coordinates. Loaded on first
+// use; a query ignores case and accents.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +26,13 @@ struct AtlasPlace
     // "Name, Region, Country" (without the region when it is empty or the name, accents aside),
     // the country by its English name when it has one: "Paris, Île-de-France, France".
     QString label() const;
+};
+
+// A place and how far it lies from where it was looked for.
+struct NearPlace
+{
+    AtlasPlace Place;
+    double DistanceKm = 0; // along the great circle, on a sphere of the Earth's mean radius
 };
 
 class Atlas
@@ -49,7 +58,15 @@ public:
     // holds it elsewhere. Text after a comma narrows by region or country, each part by the
     // start of its name or by the country's code: "Paris, Texas", "Paris, FR".
     std::vector<AtlasPlace> find(QStringView query, int limit = 10) const;
+    // The places nearest to the coordinates (degrees north and east), nearest first; none when
+    // the coordinates are no place on Earth.
+    std::vector<NearPlace> nearest(double latitude, double longitude, int limit = 1) const;
     qsizetype size() const;
+    const std::vector<AtlasPlace> &places() const { return Places; } // largest population first
+
+    // The great-circle distance between two places on a sphere of the Earth's mean radius.
+    static double
+    DistanceKm(double latitude1, double longitude1, double latitude2, double longitude2);
 
     // The text a name is searched by: lower case, accents dropped, letters that have no
     // decomposition spelt in ASCII ("ß" as "ss"), dashes and runs of spaces as one space.
@@ -57,6 +74,8 @@ public:
 
 private:
     void buildKeys();
+    struct NearSearch;
+    void searchNearest(std::size_t first, std::size_t last, int depth, NearSearch &search) const;
     bool qualifies(std::size_t place, const std::vector<std::string> &qualifiers) const;
 
     std::vector<AtlasPlace> Places;       // largest population first
@@ -70,4 +89,9 @@ private:
     std::vector<std::string> CountryNameKeys;
     std::vector<std::uint32_t> PlaceRegions;
     std::vector<std::uint32_t> PlaceCountries;
+    // A k-d tree of the places as points on the unit sphere, where the nearest in a straight
+    // line is the nearest along the surface: each range's middle entry splits the rest by one
+    // axis (x, y, z in turn by depth). Built once; a query visits a few dozen places.
+    std::vector<std::array<double, 3>> TreePoints;
+    std::vector<std::uint32_t> TreePlaces;
 };

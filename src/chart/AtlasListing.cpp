@@ -5,6 +5,8 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -33,13 +35,40 @@ QString Degrees(double value)
     return QString::number(value, 'f', 4);
 }
 
-} // namespace
+// The listing's rows: each place, with its distance when it was looked for by coordinates.
+struct ListedPlace
+{
+    const AtlasPlace &place;
+    std::optional<double> distanceKm;
+};
 
-QString AtlasListingText(const std::vector<AtlasPlace> &places)
+std::vector<ListedPlace> Listed(const std::vector<AtlasPlace> &places)
+{
+    std::vector<ListedPlace> listed;
+    for (const AtlasPlace &place : places)
+        listed.push_back({place, std::nullopt});
+    return listed;
+}
+
+std::vector<ListedPlace> Listed(const std::vector<NearPlace> &places)
+{
+    std::vector<ListedPlace> listed;
+    for (const NearPlace &near : places)
+        listed.push_back({near.Place, near.DistanceKm});
+    return listed;
+}
+
+// Kilometres to the hundred metres: as far as the atlas's places are points.
+double RoundedKm(double km)
+{
+    return std::round(km * 10) / 10;
+}
+
+QString ListingText(const std::vector<ListedPlace> &places, bool withDistance)
 {
     QStringList labels{QStringLiteral("Place")};
-    for (const AtlasPlace &place : places)
-        labels.append(Printable(place.label()));
+    for (const ListedPlace &listed : places)
+        labels.append(Printable(listed.place.label()));
     const qsizetype width =
         std::max_element(labels.begin(), labels.end(), [](const QString &a, const QString &b) {
             return a.size() < b.size();
@@ -47,28 +76,62 @@ QString AtlasListingText(const std::vector<AtlasPlace> &places)
     QString text;
     QTextStream out(&text);
     out << labels.front().leftJustified(width) << "  Latitude  Longitude  "
-        << QStringLiteral("Zone").leftJustified(30) << "  Population\n";
+        << QStringLiteral("Zone").leftJustified(30) << "  Population"
+        << (withDistance ? "  Distance\n" : "\n");
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const AtlasPlace &place = places[i];
+        const AtlasPlace &place = places[i].place;
         out << labels.at(qsizetype(i) + 1).leftJustified(width) << "  "
             << Degrees(place.Latitude).rightJustified(8) << "  "
             << Degrees(place.Longitude).rightJustified(9) << "  "
             << Printable(place.Zone).leftJustified(30) << "  "
-            << QString::number(place.Population).rightJustified(10) << '\n';
+            << QString::number(place.Population).rightJustified(10);
+        if (withDistance)
+            out << "  "
+                << (QString::number(RoundedKm(*places[i].distanceKm), 'f', 1) +
+                    QStringLiteral(" km"))
+                       .rightJustified(8);
+        out << '\n';
     }
     return text;
 }
 
-QByteArray AtlasListingJson(const std::vector<AtlasPlace> &places)
+QByteArray ListingJson(const std::vector<ListedPlace> &places)
 {
     QByteArrayList items;
-    for (const AtlasPlace &place : places)
-        items << JsonObjectText({{"name", place.Name},
-                                 {"region", place.Region},
-                                 {"country", place.Country},
-                                 {"latitude", place.Latitude},
-                                 {"longitude", place.Longitude},
-                                 {"zone", place.Zone},
-                                 {"population", place.Population}});
+    for (const ListedPlace &listed : places) {
+        const AtlasPlace &place = listed.place;
+        std::vector<JsonField> fields{{"name", place.Name},
+                                      {"region", place.Region},
+                                      {"country", place.Country},
+                                      {"latitude", place.Latitude},
+                                      {"longitude", place.Longitude},
+                                      {"zone", place.Zone},
+                                      {"population", place.Population}};
+        if (listed.distanceKm)
+            fields.push_back({"distance_km", RoundedKm(*listed.distanceKm)});
+        items << JsonObjectText(fields);
+    }
     return "{\"places\": " + JsonLinesText(items, "  ") + "}\n";
+}
+
+} // namespace
+
+QString AtlasListingText(const std::vector<AtlasPlace> &places)
+{
+    return ListingText(Listed(places), false);
+}
+
+QString AtlasListingText(const std::vector<NearPlace> &places)
+{
+    return ListingText(Listed(places), true);
+}
+
+QByteArray AtlasListingJson(const std::vector<AtlasPlace> &places)
+{
+    return ListingJson(Listed(places));
+}
+
+QByteArray AtlasListingJson(const std::vector<NearPlace> &places)
+{
+    return ListingJson(Listed(places));
 }

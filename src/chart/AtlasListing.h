@@ -10,9 +10,11 @@
 #include <vector>
 
 // One line a place under a heading line; text from the data with its control characters
-// replaced, so that it cannot act on the terminal.
+// replaced, so that it cannot act on the terminal. Near places add their distance.
 QString AtlasListingText(const std::vector<AtlasPlace> &places);
+QString AtlasListingText(const std::vector<NearPlace> &places);
 
 // {"places": [{"name", "region", "country", "latitude", "longitude", "zone", "population"}]},
-// one place a line.
+// one place a line; near places add "distance_km" after "population".
 QByteArray AtlasListingJson(const std::vector<AtlasPlace> &places);
+QByteArray AtlasListingJson(const std::vector<NearPlace> &places);

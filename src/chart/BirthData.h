@@ -8,12 +8,18 @@
 #include <QString>
 #include <QTime>
 
+// The local time a birth of unknown time is cast for.
+inline const QTime UnknownBirthTimeNoon{12, 0};
+
 struct BirthData
 {
     QString Name;
     bool Now = false; // the moment of computing: a transit chart; Date, Time and Zone unused
     QDate Date;       // the day itself: a Julian date is made with QCalendar's Julian calendar
     QTime Time;
+    // The birth time is not known: the chart is cast for local noon (Time), without angles,
+    // cusps or houses.
+    bool TimeUnknown = false;
     ChartCalendar Calendar = ChartCalendar::Gregorian; // the calendar Date is written and shown in
     QString Zone;  // an IANA name or alias ("Europe/Berlin"), a fixed offset ("+05:30") or "LMT"
     QString Place; // the place as the user named it ("Paris, Ile-de-France, FR"); shown only

@@ -1,6 +1,9 @@
-// A birth's date and clock time as typed: "YYYY-MM-DD" in the Gregorian or the Julian calendar,
-// "HH:MM" or "HH:MM:SS" on the 24-hour clock. Read as written, section by section: nothing is
-// reordered, completed or carried into another field.
+// A birth's date and clock time as people write them. Dates: "1985-03-14", "14 March 1985",
+// "14 Mar 1985", "March 14, 1985", "14.3.1985" (day first with dots), and "3/14/1985" when only
+// one reading, month first or day first, is a date; "3/4/1985" is refused, naming both readings.
+// Times: "18:45", "18:45:30", "6:45 pm", "6:45pm", "6.45 pm", "18h45", "12:00 am" (midnight),
+// "noon", "midnight". Read as written: nothing is completed or carried into another field, and
+// the day is one of the calendar chosen. Chart files keep their own ISO forms.
 #pragma once
 
 #include "chart/ChartOptions.h"
@@ -36,6 +39,9 @@ TimeReading ReadBirthTime(QStringView text);
 QString BirthDateText(QDate date, ChartCalendar calendar);
 // "06:45", or "06:45:30" when the seconds are not zero.
 QString BirthTimeText(QTime time);
+
+// The day as read, shown beside the field: "Thursday 14 March 1985".
+QString BirthDateShown(QDate date, ChartCalendar calendar);
 
 // Whether the day falls before the Gregorian reform (1582-10-15), where the calendar matters.
 bool BeforeGregorianReform(QDate date);

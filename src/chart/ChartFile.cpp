@@ -69,7 +69,9 @@ LoadedChart BirthChart(BirthData birth,
                 .arg(birth.Now ? QStringLiteral("date") : QStringLiteral("time"), computed.Error)};
     for (const QString &note : computed.Notes)
         notes << label + QStringLiteral(": ") + note;
-    return {computed->Chart, computed->Universal, computed->HousesUsed, birth.Place, birth};
+    const std::optional<HouseSystem> houses =
+        computed->Chart.HasHouses ? std::optional(computed->HousesUsed) : std::nullopt;
+    return {computed->Chart, computed->Universal, houses, birth.Place, birth};
 }
 
 double DefaultReadyAyanamsa(const ChartFileOptions &options)

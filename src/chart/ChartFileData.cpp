@@ -3,7 +3,9 @@
 bool SameBirthData(const BirthData &a, const BirthData &b)
 {
     // The date and time of a "now" chart are never written, so they tell nothing apart.
-    const bool sameMoment = a.Now == b.Now && (a.Now || (a.Date == b.Date && a.Time == b.Time));
+    const bool sameMoment =
+        a.Now == b.Now && (a.Now || (a.Date == b.Date && a.TimeUnknown == b.TimeUnknown &&
+                                     (a.TimeUnknown || a.Time == b.Time)));
     return sameMoment && a.Name == b.Name && a.Place == b.Place && a.Calendar == b.Calendar &&
            a.Zone == b.Zone && a.Latitude == b.Latitude && a.Longitude == b.Longitude &&
            a.Houses == b.Houses && a.Node == b.Node && a.SiderealMode == b.SiderealMode;

@@ -38,6 +38,7 @@ inline constexpr QLatin1String Colour("colour");
 inline constexpr QLatin1String Show("show");
 
 inline constexpr QLatin1String Now("now");
+inline constexpr QLatin1String Unknown("unknown");
 inline constexpr QLatin1String LocalMeanTime("LMT");
 
 // The fields each part of the file may hold, in the order the writer writes them; anything

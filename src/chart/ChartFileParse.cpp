@@ -185,8 +185,9 @@ QTime TimeOf(const QString &text, const Where &place)
             ? QTime(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
             : QTime();
     if (!time.isValid())
-        place.refuse(Key::Time,
-                     QStringLiteral("%1 is not a time HH:MM or HH:MM:SS").arg(Quoted(text)));
+        place.refuse(
+            Key::Time,
+            QStringLiteral("%1 is not a time HH:MM or HH:MM:SS, or \"unknown\"").arg(Quoted(text)));
     return time;
 }
 
@@ -228,11 +229,12 @@ BirthData BirthOf(const QJsonObject &object, const Where &place)
             place.refuse(Key::Time, QStringLiteral("not used with \"date\": \"now\""));
     } else {
         birth.Date = DateOf(date, birth.Calendar, place);
-        birth.Time = TimeOf(
+        const QString time =
             TextOf(Required(object, Key::Time, place, QStringLiteral("a time such as \"13:20\"")),
                    place,
-                   Key::Time),
-            place);
+                   Key::Time);
+        birth.TimeUnknown = time == Key::Unknown;
+        birth.Time = birth.TimeUnknown ? UnknownBirthTimeNoon : TimeOf(time, place);
     }
     if (object.contains(Key::Zone) || !birth.Now)
         birth.Zone = ZoneOf(Required(object, Key::Zone, place, ZoneForms), place);

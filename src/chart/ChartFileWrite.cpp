@@ -80,7 +80,7 @@ QByteArray BirthText(const BirthData &birth, const QByteArrayList &lists)
         parts << Part(Key::Date, QJsonValue(Key::Now));
     } else {
         parts << Part(Key::Date, DateText(birth.Date, birth.Calendar));
-        parts << Part(Key::Time, TimeText(birth.Time));
+        parts << Part(Key::Time, birth.TimeUnknown ? QString(Key::Unknown) : TimeText(birth.Time));
     }
     if (birth.Calendar != ChartCalendar::Gregorian)
         parts << Part(Key::Calendar, ChoiceText(ChartCalendarNames, birth.Calendar));

@@ -51,14 +51,20 @@ void ListChart(const LoadedChart &loaded, int number, QStringList &lines)
     lines << QStringLiteral("Chart %1: %2").arg(number).arg(QString::fromStdString(chart.Name));
     if (!loaded.Place.isEmpty())
         lines << QStringLiteral("  place: %1").arg(loaded.Place);
-    if (loaded.Universal.isValid())
+    if (!chart.HasHouses)
+        lines << QStringLiteral("  %1, time unknown: local noon, no houses")
+                     .arg(UniversalText(loaded));
+    else if (loaded.Universal.isValid())
         lines << QStringLiteral("  %1, %2 houses").arg(UniversalText(loaded), HousesText(loaded));
     else
         lines << QStringLiteral("  ready positions");
-    lines << QStringLiteral("  Ascendant %1, Midheaven %2, ayanamsa %3")
-                 .arg(ZodiacPosition(chart.Ascendant),
-                      ZodiacPosition(chart.Midheaven),
-                      AngleText(chart.Ayanamsa));
+    if (chart.HasHouses)
+        lines << QStringLiteral("  Ascendant %1, Midheaven %2, ayanamsa %3")
+                     .arg(ZodiacPosition(chart.Ascendant),
+                          ZodiacPosition(chart.Midheaven),
+                          AngleText(chart.Ayanamsa));
+    else
+        lines << QStringLiteral("  ayanamsa %1").arg(AngleText(chart.Ayanamsa));
     lines << QStringLiteral("  Points");
     for (const ChartPoint &point : chart.Points)
         lines << QStringLiteral("    %1  %2  %3%4")
@@ -66,8 +72,9 @@ void ListChart(const LoadedChart &loaded, int number, QStringList &lines)
                      .arg(ZodiacPosition(point.Longitude), -19)
                      .arg(point.Speed, 9, 'f', 4)
                      .arg(point.Retrograde ? QStringLiteral("  R") : QString());
-    lines << QStringLiteral("  Cusps");
-    for (int k = 0; k < ChartCuspCount; ++k)
+    if (chart.HasHouses)
+        lines << QStringLiteral("  Cusps");
+    for (int k = 0; chart.HasHouses && k < ChartCuspCount; ++k)
         lines << QStringLiteral("    %1  %2")
                      .arg(k + 1, 2)
                      .arg(ZodiacPosition(chart.Cusps[std::size_t(k)]));
@@ -90,6 +97,8 @@ QJsonValue TextOrNull(const QString &text)
 QByteArray ChartJson(const LoadedChart &loaded)
 {
     const ChartRecord &chart = loaded.Chart;
+    // A birth of unknown time has no angles and no cusps.
+    const QJsonValue none(QJsonValue::Null);
     QJsonArray cusps;
     for (double cusp : chart.Cusps)
         cusps.append(cusp);
@@ -110,10 +119,10 @@ QByteArray ChartJson(const LoadedChart &loaded)
                                             {"place", TextOrNull(loaded.Place)},
                                             {"ut", TextOrNull(UniversalText(loaded))},
                                             {"houses", TextOrNull(HousesText(loaded))},
-                                            {"ascendant", chart.Ascendant},
-                                            {"midheaven", chart.Midheaven},
+                                            {"ascendant", chart.HasHouses ? chart.Ascendant : none},
+                                            {"midheaven", chart.HasHouses ? chart.Midheaven : none},
                                             {"ayanamsa", chart.Ayanamsa},
-                                            {"cusps", cusps}});
+                                            {"cusps", chart.HasHouses ? cusps : none}});
     const QByteArray indent = "    ";
     return head.chopped(1) + ",\n   \"points\": " + JsonLinesText(points, indent) +
            ",\n   \"aspects\": " + JsonLinesText(aspects, indent) + "}";

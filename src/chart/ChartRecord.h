@@ -34,8 +34,8 @@ struct ChartAspect
 
 struct ChartRecord
 {
-    std::string Name;         // UTF-8; empty for the sample
-    bool IsSample = false;    // the fixed sample: turned 35 degrees per chart, never spread
+    std::string Name;      // UTF-8; empty for the sample
+    bool IsSample = false; // the fixed sample: turned 35 degrees per chart, never spread
     std::vector<ChartPoint> Points;
     // Which points each point ring shows, as point numbers in drawing order.
     std::vector<int> PlanetRingPoints;
@@ -43,6 +43,9 @@ struct ChartRecord
     std::array<double, ChartCuspCount> Cusps{}; // cusp k at Cusps[k - 1], degrees
     double Ascendant = 0;
     double Midheaven = 0;
-    double Ayanamsa = 0;                    // turns a sidereal zodiac ring of a real chart
-    std::vector<ChartAspect> Aspects;       // the chart's aspects within itself
+    double Ayanamsa = 0; // turns a sidereal zodiac ring of a real chart
+    // False for a birth of unknown time: Cusps, Ascendant and Midheaven mean nothing (zero) and
+    // no house-based point is among Points.
+    bool HasHouses = true;
+    std::vector<ChartAspect> Aspects; // the chart's aspects within itself
 };

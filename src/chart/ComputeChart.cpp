@@ -96,8 +96,8 @@ QDateTime MomentOf(const ChartRequest &request, ChartComputation &result)
     const BirthData &birth = request.Birth;
     if (birth.Now)
         return request.Now.isValid() ? request.Now.toUTC() : QDateTime::currentDateTimeUtc();
-    UniversalTimeResult universal =
-        ToUniversalTime(birth.Date, birth.Time, birth.Zone, birth.Longitude);
+    const QTime time = birth.TimeUnknown ? UnknownBirthTimeNoon : birth.Time;
+    UniversalTimeResult universal = ToUniversalTime(birth.Date, time, birth.Zone, birth.Longitude);
     result.Error = universal.Error;
     result.Notes << universal.Notes;
     return universal.Value;
@@ -109,6 +109,29 @@ bool Shown(const ChartRecord &chart, int number)
         return std::find(list.begin(), list.end(), number) != list.end();
     };
     return in(chart.PlanetRingPoints) || in(chart.ExtraRingPoints);
+}
+
+// "12°03′ Aries": the degree and minute within the sign, the minute cut off.
+QString SignPosition(double longitude)
+{
+    const long minutes =
+        std::lround(std::floor(NormalisedLongitude(longitude) * 60.0 + 1e-7)) % (360 * 60);
+    return QStringLiteral("%1°%2′ %3")
+        .arg(minutes / 60 % 30)
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'))
+        .arg(QString::fromLatin1(ZodiacSignNames[std::size_t(minutes / 1800)]));
+}
+
+// Where the Moon stands twelve hours either side of local noon: the range a birth of unknown
+// time leaves it. Empty when the ephemeris cannot say.
+QString MoonRangeNote(const QString &folder, double noon, LunarNode node)
+{
+    const Outcome<BodyPosition> from = EphemerisBody(folder, TheMoon, noon - 0.5, node);
+    const Outcome<BodyPosition> to = EphemerisBody(folder, TheMoon, noon + 0.5, node);
+    if (!from.ok() || !to.ok())
+        return {};
+    return QStringLiteral("the Moon moves from %1 to %2 that day")
+        .arg(SignPosition(from->Longitude), SignPosition(to->Longitude));
 }
 
 std::vector<int> PresentOnly(const std::vector<int> &wanted, const std::vector<ChartPoint> &points)
@@ -142,8 +165,10 @@ ChartComputation ComputeChart(const ChartRequest &request)
     const QString &folder = request.EphemerisFolder;
     const double day = JulianDayUt(result->Universal);
 
-    const Outcome<HousePositions> housesFound =
-        EphemerisHouses(folder, day, birth.Latitude, birth.Longitude, birth.Houses);
+    // Without the birth time there are no houses: the angles stay unset and the system unused.
+    Outcome<HousePositions> housesFound;
+    if (!birth.TimeUnknown)
+        housesFound = EphemerisHouses(folder, day, birth.Latitude, birth.Longitude, birth.Houses);
     if (!housesFound.ok()) {
         result.Error = QStringLiteral("the houses cannot be computed for this moment and place");
         return result;
@@ -162,6 +187,7 @@ ChartComputation ComputeChart(const ChartRequest &request)
     ChartRecord &chart = result->Chart;
     chart.Name = birth.Name.toStdString();
     chart.IsSample = false;
+    chart.HasHouses = !birth.TimeUnknown;
     chart.Cusps = houses.Cusps;
     chart.Ascendant = houses.Ascendant;
     chart.Midheaven = houses.Midheaven;
@@ -196,16 +222,20 @@ ChartComputation ComputeChart(const ChartRequest &request)
         if (number == NorthNode)
             AddPoint(chart.Points, SouthNode, body.Longitude + 180.0, body.Speed);
     }
-    AddPoint(chart.Points, AscendantPoint, houses.Ascendant);
-    AddPoint(chart.Points, MidheavenPoint, houses.Midheaven);
-    AddPoint(chart.Points, VertexPoint, houses.Vertex);
-    AddPoint(chart.Points, EastPointPoint, houses.EastPoint);
-    const ChartPoint *sun = FindPoint(chart.Points, TheSun);
-    const ChartPoint *moon = FindPoint(chart.Points, TheMoon);
-    if (sun && moon)
-        AddPoint(chart.Points,
-                 PartOfFortune,
-                 PartOfFortuneOf(houses.Ascendant, sun->Longitude, moon->Longitude));
+    if (chart.HasHouses) {
+        AddPoint(chart.Points, AscendantPoint, houses.Ascendant);
+        AddPoint(chart.Points, MidheavenPoint, houses.Midheaven);
+        AddPoint(chart.Points, VertexPoint, houses.Vertex);
+        AddPoint(chart.Points, EastPointPoint, houses.EastPoint);
+        const ChartPoint *sun = FindPoint(chart.Points, TheSun);
+        const ChartPoint *moon = FindPoint(chart.Points, TheMoon);
+        if (sun && moon)
+            AddPoint(chart.Points,
+                     PartOfFortune,
+                     PartOfFortuneOf(houses.Ascendant, sun->Longitude, moon->Longitude));
+    } else if (QString moon = MoonRangeNote(folder, day, birth.Node); !moon.isEmpty()) {
+        result.Notes << moon;
+    }
     std::sort(chart.Points.begin(),
               chart.Points.end(),
               [](const ChartPoint &a, const ChartPoint &b) { return a.Number < b.Number; });

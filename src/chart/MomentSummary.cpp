@@ -22,9 +22,10 @@ QString OffsetText(qint64 seconds)
 }
 
 // What kind of time the zone keeps at that moment.
-QString ZoneKind(const BirthData &birth, const QDateTime &universal)
+QString ZoneKind(const BirthData &birth, const UniversalTimeResult &result)
 {
-    if (birth.Zone == QLatin1String(LocalMeanTimeName))
+    const QDateTime &universal = result.Value;
+    if (birth.Zone == QLatin1String(LocalMeanTimeName) || result.BirthplaceMeanTime)
         return QStringLiteral("local mean time");
     const QString &zone = birth.Zone;
     if (zone == QLatin1String("UTC") || zone == QLatin1String("Z") || zone.startsWith(u'+') ||
@@ -43,24 +44,26 @@ MomentSummary SummariseMoment(const BirthData &birth)
         return {QStringLiteral("UT of the moment the chart is drawn"), true};
     if (birth.Zone.trimmed().isEmpty())
         return {QStringLiteral("no zone given"), false};
+    const QTime time = birth.TimeUnknown ? UnknownBirthTimeNoon : birth.Time;
     const UniversalTimeResult result =
-        ToUniversalTime(birth.Date, birth.Time, birth.Zone, birth.Longitude);
+        ToUniversalTime(birth.Date, time, birth.Zone, birth.Longitude);
     if (!result.Error.isEmpty())
         return {result.Error, false};
     const QDateTime &universal = result.Value;
-    const qint64 offset =
-        std::llround((QDateTime(birth.Date, birth.Time, Qt::UTC).toMSecsSinceEpoch() -
-                      universal.toMSecsSinceEpoch()) /
-                     1000.0);
+    const qint64 offset = std::llround(
+        (QDateTime(birth.Date, time, Qt::UTC).toMSecsSinceEpoch() - universal.toMSecsSinceEpoch()) /
+        1000.0);
     QString text = QStringLiteral("UT %1 %2 \u00B7 zone %3 (%4)")
                        .arg(BirthDateText(universal.date(), birth.Calendar),
                             universal.time().toString(QStringLiteral("HH:mm:ss")),
                             OffsetText(offset),
-                            ZoneKind(birth, universal));
+                            ZoneKind(birth, result));
     if (BeforeGregorianReform(birth.Date))
         text += birth.Calendar == ChartCalendar::Julian
                     ? QStringLiteral(" \u00B7 Julian calendar")
                     : QStringLiteral(" \u00B7 Gregorian calendar");
+    if (birth.TimeUnknown)
+        text += QStringLiteral(" \u00B7 time unknown: local noon, no houses");
     for (const QString &note : result.Notes)
         text += QStringLiteral(" \u00B7 ") + note;
     return {text, true};

@@ -1,6 +1,7 @@
 #include "chart/UniversalTime.h"
 
 #include "base/RegularFile.h"
+#include "chart/CoordinateText.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -108,6 +109,73 @@ QStringList DatabaseNamesIn(const QString &folder)
     return names;
 }
 
+// A day's hours ahead of Greenwich for every 360 degrees east: 240 seconds a degree.
+qint64 MeanTimeOffsetMs(double longitude)
+{
+    return std::llround(longitude * 240'000.0);
+}
+
+// "+01:12:35", "-05:50:36": an offset to the second, as mean times have them.
+QString OffsetToTheSecond(qint64 seconds)
+{
+    const qint64 size = std::abs(seconds);
+    return QStringLiteral("%1%2:%3:%4")
+        .arg(seconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(size / 3600, 2, 10, QLatin1Char('0'))
+        .arg(size / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(size % 60, 2, 10, QLatin1Char('0'));
+}
+
+// "14 min 51 s", "8 min", "1 h 2 min 3 s".
+QString DurationText(qint64 seconds)
+{
+    QStringList parts;
+    if (seconds >= 3600)
+        parts << QStringLiteral("%1 h").arg(seconds / 3600);
+    if (seconds % 3600 >= 60)
+        parts << QStringLiteral("%1 min").arg(seconds % 3600 / 60);
+    if (seconds % 60 != 0 || parts.isEmpty())
+        parts << QStringLiteral("%1 s").arg(seconds % 60);
+    return parts.join(QLatin1Char(' '));
+}
+
+// The offset the zone has from the beginning of its data until its first change of offset (a
+// change of name alone, as Prague's mean time becoming "PMT", is none): the local mean time of
+// the zone's city, which the database gives for the years before standard time. None when the
+// moment lies after that change, or the zone never changed.
+std::optional<int> CityMeanTimeOffset(const QTimeZone &zone, const QDateTime &moment)
+{
+    const QDateTime beginning = QDateTime::fromMSecsSinceEpoch(-(qint64(1) << 50), Qt::UTC);
+    std::optional<int> earliest;
+    for (QTimeZone::OffsetData change = zone.nextTransition(beginning); change.atUtc.isValid();
+         change = zone.nextTransition(change.atUtc)) {
+        if (!earliest)
+            earliest = zone.offsetFromUtc(change.atUtc.addSecs(-1));
+        if (change.offsetFromUtc != *earliest)
+            return moment < change.atUtc ? earliest : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Why the birthplace's mean time is taken and what it changes: charts saved when the city's was
+// taken are told the difference.
+QString
+BirthplaceMeanTimeNote(double longitude, qint64 offsetMs, const QString &zone, int cityOffset)
+{
+    const qint64 offset = std::llround(double(offsetMs) / 1000);
+    const qint64 later = offset - cityOffset;
+    QString degrees = LongitudeText(longitude);
+    degrees.replace(QLatin1Char('\''), QChar(0x2032)).replace(QLatin1Char('"'), QChar(0x2033));
+    return QStringLiteral("local mean time of %1, %2, in place of %3's %4 (the mean time of its "
+                          "city): UT %5 %6")
+        .arg(degrees,
+             OffsetToTheSecond(offset),
+             zone,
+             OffsetToTheSecond(cityOffset),
+             DurationText(std::abs(later)),
+             later > 0 ? QStringLiteral("earlier") : QStringLiteral("later"));
+}
+
 } // namespace
 
 QString ZoneFolder()
@@ -161,9 +229,8 @@ UniversalTimeResult ToUniversalTime(QDate date, QTime time, const QString &zone,
                                           "degrees");
             return result;
         }
-        // A day's hours ahead of Greenwich for every 360 degrees east: 240 seconds a degree.
-        const qint64 offset = std::llround(longitude * 240'000.0);
-        result.Value = QDateTime::fromMSecsSinceEpoch(reading - offset, Qt::UTC);
+        result.Value =
+            QDateTime::fromMSecsSinceEpoch(reading - MeanTimeOffsetMs(longitude), Qt::UTC);
         return result;
     }
     const std::optional<QTimeZone> found = ZoneNamed(zone);
@@ -196,6 +263,16 @@ UniversalTimeResult ToUniversalTime(QDate date, QTime time, const QString &zone,
     }
     std::sort(moments.begin(), moments.end());
     result.Value = QDateTime::fromMSecsSinceEpoch(moments.front(), Qt::UTC);
+    // At the city's own meridian, to the second, the zone's offset is the birthplace's.
+    const std::optional<int> city = CityMeanTimeOffset(tz, result.Value);
+    const qint64 offset = std::isfinite(longitude) ? MeanTimeOffsetMs(longitude) : 0;
+    if (city && std::fabs(longitude) <= 180 &&
+        std::llround(double(offset) / 1000) != qint64(*city)) {
+        result.Value = QDateTime::fromMSecsSinceEpoch(reading - offset, Qt::UTC);
+        result.Notes << BirthplaceMeanTimeNote(longitude, offset, zone, *city);
+        result.BirthplaceMeanTime = true;
+        return result;
+    }
     if (moments.size() > 1) {
         const int first = int((reading - moments.front()) / 1000);
         result.Notes << QStringLiteral("%1 happened twice in %2 (the clocks were put back); the "

@@ -1,7 +1,9 @@
 // The moment of a birth in universal time: a local date and time in a zone of the system's
 // time-zone database, at a fixed offset, or in the local mean time of the birth's longitude.
 // A local time that never happened (skipped when the clocks went forward) is refused; one that
-// happened twice is read as the first.
+// happened twice is read as the first. Before a zone's first standard offset the database gives
+// the mean time of the zone's city; a birth elsewhere is then read in the mean time of its own
+// longitude, with a note.
 #pragma once
 
 #include "base/Outcome.h"
@@ -21,7 +23,11 @@ inline constexpr const char *LocalMeanTimeName = "LMT";
 
 // The moment in UTC; Error: why the local time has no universal time; Notes: e.g. a time that
 // happened twice, read as the first.
-using UniversalTimeResult = Outcome<QDateTime>;
+struct UniversalTimeResult : Outcome<QDateTime>
+{
+    // The zone kept its city's mean time then, and the birthplace's own was taken instead.
+    bool BirthplaceMeanTime = false;
+};
 
 // The folder of the system's time-zone database: $TZDIR when set, else /usr/share/zoneinfo.
 QString ZoneFolder();
@@ -38,5 +44,6 @@ bool IsZoneName(const QString &zone);
 QStringList ZoneNames();
 
 // The moment a local date and time in the zone were, at the given longitude (degrees east), which
-// only local mean time uses. The date is a day whatever calendar it was written in.
+// local mean time uses: "LMT", or a zone of the database before its first standard offset. The date
+// is a day whatever calendar it was written in.
 UniversalTimeResult ToUniversalTime(QDate date, QTime time, const QString &zone, double longitude);

@@ -54,7 +54,8 @@ constexpr CliCommand Commands[] = {
      RunCheckCommand},
     {RenderCommandName,
      "render [--size W[xH]] [--scale R] [--chart CHART.json] [--layout OUT.json]\n"
-     "       [--page A4|Letter] [--header] [--legend] [--grid] (IN | --new) OUT.png|OUT.svg|OUT.pdf",
+     "       [--page A4|Letter] [--header] [--legend] [--grid] (IN | --new) "
+     "OUT.png|OUT.svg|OUT.pdf",
      "draws a design as the preview shows it, into a PNG, SVG or PDF file\n"
      "IN is opened as the editor opens it (--new draws the new design) and drawn as the preview\n"
      "of the given interior size (421 x 421 pixels unless --size says otherwise) draws it,\n"
@@ -82,7 +83,7 @@ constexpr CliCommand Commands[] = {
      "Nothing is printed when the file is refused.",
      RunChartCommand},
     {PlaceCommandName,
-     "place [--json] [--limit N] QUERY",
+     "place [--json] [--limit N] QUERY | place --near LAT LON [--json] [--limit N]",
      "looks a place up by name in the offline atlas: coordinates, zone and population\n"
      "The places of the world with 1,000 inhabitants or more (GeoNames, CC BY 4.0) whose name\n"
      "holds QUERY, case and accents ignored, best first: the name itself, then names starting\n"
@@ -92,7 +93,9 @@ constexpr CliCommand Commands[] = {
      "\"Paris, FR\"); the words of QUERY may be given as separate arguments. At most N places\n"
      "(10 unless --limit says otherwise, up to 1000), as a table or, with --json, as\n"
      "{\"places\": [{\"name\", \"region\", \"country\", \"latitude\", \"longitude\", \"zone\",\n"
-     "\"population\"}]}, the country as its ISO 3166 two-letter code.",
+     "\"population\"}]}, the country as its ISO 3166 two-letter code. With --near, the places\n"
+     "nearest to the latitude and longitude (in any form the Chart Data dialog reads: 40.71,\n"
+     "40N42, -74.0, 74W00), nearest first, with \"distance_km\" after \"population\".",
      RunPlaceCommand},
     {ThumbnailCommandName,
      "thumbnail [--size N] IN OUT.png",

@@ -184,7 +184,8 @@ WheelLayout DrawWheel(const WheelDesign &design,
             mapChart(c);
             SkipOnError(
                 [&] { chartAscendant = ChartAscendantOf(design, charts, baseAscendant, c); });
-            for (int s = 1; s <= SlotsPerChart; ++s) {
+            // A birth of unknown time has no houses to draw.
+            for (int s = 1; chart.HasHouses && s <= SlotsPerChart; ++s) {
                 DrawRing(surface, "houses", c, [&] {
                     DrawHouseLines(wheel, design.HouseLines(c, s), chart, chartAscendant);
                 });

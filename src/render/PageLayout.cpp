@@ -66,7 +66,8 @@ QStringList BirthLines(const LoadedChart &loaded, bool sidereal)
         else
             lines << QStringLiteral("%1 %2 %3")
                          .arg(birth->Date.toString(Qt::ISODate),
-                              birth->Time.toString(QStringLiteral("HH:mm")),
+                              birth->TimeUnknown ? QStringLiteral("time unknown")
+                                                 : birth->Time.toString(QStringLiteral("HH:mm")),
                               birth->Zone);
         if (loaded.Universal.isValid())
             lines << QStringLiteral("UT %1").arg(

@@ -487,4 +487,124 @@ TEST_F(ChartWindowTest, ChartsEnteredAreSavedAsAFileThatOpensToTheSameCharts)
         << dialogs.messages[0].text.toStdString();
 }
 
+// A birth typed as a record gives it: the date and time as written, bare coordinates taking the
+// nearest place's zone; saved, the chart file holds the ISO forms.
+TEST_F(ChartWindowTest, ABirthTypedAsWrittenIsSavedInTheFilesOwnForms)
+{
+    const Atlas places{std::vector<AtlasPlace>{
+        {"New York City", "New York", "US", 40.71427, -74.00597, "America/New_York", 8804190, ""},
+        {"Paris", "Île-de-France", "FR", 48.85341, 2.3488, "Europe/Paris", 2138551, ""}}};
+    ChartDataDialog dialog(ChartFileData{}, places);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const auto typeInto = [&](const char *name, const char *text) {
+        auto *field = dialog.findChild<QLineEdit *>(QString::fromLatin1(name));
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QString::fromUtf8(text));
+    };
+    const auto shownIn = [&](const char *name) {
+        return dialog.findChild<QLabel *>(QString::fromLatin1(name))->text();
+    };
+    typeInto("chartName", "Zoe");
+    typeInto("chartDate", "14 March 1985");
+    EXPECT_EQ(shownIn("chartDateRead"), "Thursday 14 March 1985");
+    typeInto("chartTime", "6:45 pm");
+    EXPECT_EQ(shownIn("chartTimeRead"), "18:45");
+    typeInto("chartLatitude", "40N42");
+    typeInto("chartLongitude", "74W00");
+    EXPECT_EQ(dialog.findChild<QComboBox *>("chartZone")->currentText(), "America/New_York");
+    EXPECT_EQ(shownIn("chartMoment"),
+              QString::fromUtf8("UT 1985-03-14 23:45:00 · zone -05:00 (standard time) · zone "
+                                "America/New_York, from New York City, 2 km"));
+    ASSERT_EQ(dialog.refusal(), "");
+
+    dialogs.answerChartData(dialog.charts());
+    window.MenuItem("mnuChartData").trigger();
+    const QString path = folder.filePath(QStringLiteral("zoe.json"));
+    dialogs.answerFile(path);
+    window.MenuItem("mnuChartSave").trigger();
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray json = saved.readAll();
+    for (const char *part : {R"("date": "1985-03-14")",
+                             R"("time": "18:45")",
+                             R"("zone": "America/New_York")",
+                             R"("latitude": 40.7)",
+                             R"("longitude": -74)"})
+        EXPECT_TRUE(json.contains(part)) << part << "\n" << json.toStdString();
+}
+
+// Unknown time, the node and the ayanamsa are entered, saved and come back.
+TEST_F(ChartDataDialogTest, TimeUnknownNodeAndAyanamsaGoThroughAChartFile)
+{
+    open(Ada());
+    field<QCheckBox>("chartTimeUnknown").setChecked(true);
+    EXPECT_FALSE(line("chartTime").isEnabled());
+    EXPECT_TRUE(shown("chartMoment").contains("time unknown"))
+        << shown("chartMoment").toStdString();
+    QComboBox &node = field<QComboBox>("chartNode");
+    node.setCurrentIndex(node.findText("Mean node"));
+    QComboBox &ayanamsa = field<QComboBox>("chartAyanamsa");
+    ayanamsa.setCurrentIndex(ayanamsa.findText("Fagan-Bradley"));
+    ASSERT_EQ(dialog->refusal(), "");
+    const ChartFileData entered = dialog->charts();
+    const BirthData &birth = BirthOf(entered, 1);
+    EXPECT_TRUE(birth.TimeUnknown);
+    EXPECT_EQ(birth.Node, LunarNode::Mean);
+    EXPECT_EQ(birth.SiderealMode, Ayanamsa::FaganBradley);
+
+    const QByteArray written = WriteChartFile(entered);
+    EXPECT_TRUE(written.contains(R"("time": "unknown")")) << written.toStdString();
+    const ParsedChartFile file = ParseChartFile(written);
+    ASSERT_TRUE(file.ok()) << file.Error.toStdString();
+    ChartDataDialog reopened(file.Value, atlas);
+    EXPECT_TRUE(reopened.findChild<QCheckBox *>("chartTimeUnknown")->isChecked());
+    EXPECT_EQ(reopened.findChild<QComboBox *>("chartNode")->currentText(), "Mean node");
+    EXPECT_EQ(reopened.findChild<QComboBox *>("chartAyanamsa")->currentText(), "Fagan-Bradley");
+    EXPECT_EQ(reopened.charts(), entered);
+}
+
+// The zone field takes any spelling of a zone's name, and offers a place's zone by its name.
+TEST_F(ChartDataDialogTest, TheZoneIsFoundByAnySpellingAndByAPlace)
+{
+    open(Ada());
+    QComboBox &zone = field<QComboBox>("chartZone");
+    zone.lineEdit()->setFocus(Qt::TabFocusReason);
+    zone.lineEdit()->selectAll();
+    type("new york");
+    EXPECT_EQ(BirthOf(dialog->charts(), 1).Zone, "America/New_York");
+    zone.lineEdit()->selectAll();
+    type("paris");
+    QAbstractItemView *offers = zone.completer()->popup();
+    ASSERT_TRUE(offers->isVisible());
+    QStringList labels;
+    for (int row = 0; row < offers->model()->rowCount(); ++row)
+        labels << offers->model()->index(row, 0).data().toString();
+    EXPECT_EQ(labels,
+              QStringList({"Europe/Paris", "America/Chicago (Paris, Texas, United States)"}));
+    QTest::keyClick(offers, Qt::Key_Down);
+    QTest::keyClick(offers, Qt::Key_Down);
+    QTest::keyClick(offers, Qt::Key_Return);
+    EXPECT_EQ(zone.currentText(), "America/Chicago");
+}
+
+// An ambiguous date is refused naming both readings, and the message shows whole.
+TEST_F(ChartDataDialogTest, AnAmbiguousDateIsRefusedNamingBothReadingsInFull)
+{
+    open(Ada());
+    line("chartDate").setText("3/4/1985");
+    EXPECT_TRUE(shown("chartDateRead").contains("4 March 1985 or 3 April 1985"))
+        << shown("chartDateRead").toStdString();
+    pressOk();
+    EXPECT_TRUE(dialog->isVisible());
+    QLabel &refusal = field<QLabel>("chartRefusal");
+    EXPECT_TRUE(refusal.text().contains("3/4/1985 may be 4 March 1985 or 3 April 1985"))
+        << refusal.text().toStdString();
+    EXPECT_GE(refusal.height(), refusal.heightForWidth(refusal.width()));
+    EXPECT_LE(refusal.geometry().bottom(),
+              dialog->findChild<QDialogButtonBox *>()->geometry().top());
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -113,6 +115,96 @@ Atlas ParisAtlas()
                   Place(u"Paris", 100),
                   Place(u"Parisville", 900000),
                   Place(u"Lyon", 2000000)});
+}
+
+AtlasPlace PlaceAt(const char16_t *name, double latitude, double longitude)
+{
+    AtlasPlace place = Place(name, 1000);
+    place.Latitude = latitude;
+    place.Longitude = longitude;
+    return place;
+}
+
+QStringList Names(const std::vector<NearPlace> &places)
+{
+    QStringList names;
+    for (const NearPlace &near : places)
+        names.append(near.Place.Name);
+    return names;
+}
+
+// Worked by hand on a sphere of 6371.0088 km: a degree of a great circle is 111.1951 km.
+TEST(AtlasNearest, MeasuresAlongTheSurfaceAcrossTheDateLineAndThePoles)
+{
+    const Atlas atlas({PlaceAt(u"West", 0, 178),
+                       PlaceAt(u"Across", 0, -179.5),
+                       PlaceAt(u"North", 89, 0),
+                       PlaceAt(u"Beyond the pole", 89.5, 180),
+                       PlaceAt(u"Origin", 0, 0)});
+    const std::vector<NearPlace> near = atlas.nearest(0, 179.5, 5);
+    EXPECT_EQ(Names(near), QStringList({"Across", "West", "Beyond the pole", "North", "Origin"}));
+    ASSERT_EQ(near.size(), 5u);
+    EXPECT_NEAR(near[0].DistanceKm, 111.1951, 1e-3);
+    EXPECT_NEAR(near[1].DistanceKm, 1.5 * 111.1951, 1e-3);
+    EXPECT_NEAR(near[4].DistanceKm, 179.5 * 111.1951, 1e-2);
+    // From 89.8° N 0°, the place half a degree beyond the pole is 0.7° away, nearer than 89° N.
+    const std::vector<NearPlace> polar = atlas.nearest(89.8, 0, 2);
+    EXPECT_EQ(Names(polar), QStringList({"Beyond the pole", "North"}));
+    EXPECT_NEAR(polar[0].DistanceKm, 0.7 * 111.1951, 1e-3);
+    EXPECT_NEAR(Atlas::DistanceKm(0, 0, 0, 90), 10007.557, 1e-3); // a quarter of the equator
+    EXPECT_TRUE(atlas.nearest(91, 0).empty());
+    EXPECT_TRUE(atlas.nearest(0, qQNaN()).empty());
+    EXPECT_TRUE(atlas.nearest(0, 0, 0).empty());
+    EXPECT_EQ(atlas.nearest(0, 0, 100).size(), 5u);
+    EXPECT_TRUE(Atlas().nearest(0, 0).empty());
+}
+
+// The index finds what a look at every place finds, all over the world.
+TEST(AtlasNearest, FindsWhatAWholeSearchFinds)
+{
+    const Atlas &atlas = Atlas::Shipped();
+    const std::vector<AtlasPlace> &all = atlas.places();
+    ASSERT_GT(all.size(), 130000u);
+    for (int latitude = -85; latitude <= 85; latitude += 34) {
+        for (int longitude = -180; longitude < 180; longitude += 45) {
+            const double lat = latitude + 0.37;
+            const double lon = longitude + 0.61;
+            double best = std::numeric_limits<double>::infinity();
+            for (const AtlasPlace &place : all)
+                best = std::min(best, Atlas::DistanceKm(lat, lon, place.Latitude, place.Longitude));
+            const std::vector<NearPlace> near = atlas.nearest(lat, lon, 5);
+            ASSERT_EQ(near.size(), 5u);
+            EXPECT_DOUBLE_EQ(near[0].DistanceKm, best) << lat << ", " << lon;
+            for (std::size_t i = 1; i < near.size(); ++i)
+                EXPECT_LE(near[i - 1].DistanceKm, near[i].DistanceKm);
+        }
+    }
+}
+
+// Hand-picked places: the nearest is the town itself, its zone the database's for it.
+TEST(AtlasNearest, HandPickedCoordinatesFindTheirTown)
+{
+    const struct
+    {
+        double latitude, longitude;
+        const char *name; // UTF-8
+        const char *zone;
+        double withinKm;
+    } cases[] = {
+        {49 + 38 / 60.0, 18 + 8 / 60.0, "Příbor", "Europe/Prague", 2},
+        {40.7, -74.0, "New York City", "America/New_York", 5},
+        {39.8017, -89.6437, "Springfield", "America/Chicago", 2},
+        {-33.87, 151.21, "Sydney", "Australia/Sydney", 3},
+        {64.1355, -21.8954, "Reykjavík", "Atlantic/Reykjavik", 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<NearPlace> near = Atlas::Shipped().nearest(c.latitude, c.longitude);
+        ASSERT_EQ(near.size(), 1u);
+        EXPECT_EQ(near[0].Place.Name.toStdString(), c.name);
+        EXPECT_EQ(near[0].Place.Zone.toStdString(), c.zone);
+        EXPECT_LT(near[0].DistanceKm, c.withinKm);
+    }
 }
 
 TEST(AtlasRanking, EqualNameThenStartThenWordThenInside)

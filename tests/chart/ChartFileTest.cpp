@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"bad time",
                 Wrap(R"({"date": "2000-02-01", "time": "24:00", "zone": "UTC",
                                       "latitude": 0, "longitude": 0})"),
-                "chart 1: time: \"24:00\" is not a time HH:MM or HH:MM:SS"},
+                "chart 1: time: \"24:00\" is not a time HH:MM or HH:MM:SS, or \"unknown\""},
         BadFile{"time in a gap",
                 Wrap(R"({"date": "2021-03-28", "time": "02:30",
                                            "zone": "Europe/Berlin", "latitude": 0,
@@ -394,6 +394,47 @@ ChartFileData RichSpec()
     fileData.AspectGroups.Asteroids = false;
     fileData.AspectGroups.Nodes = false;
     return fileData;
+}
+
+// A birth of unknown time: the points of local noon, no angles, cusps, houses or house-based
+// points, the Moon's range over the day in a note, and "unknown" kept when written. Meeus,
+// Astronomical Algorithms, Example 47.a: the Moon's apparent longitude on 1992 April 12 at 0h TD
+// was 133.167265° (13°10'02" Leo); 0h UT came 58 s later, the Moon 32" further: 13°10'34".
+TEST(ChartFile, ABirthOfUnknownTimeIsCastForNoonWithoutHouses)
+{
+    const QByteArray json = Wrap(R"({"name": "No time", "date": "1992-04-12", "time": "unknown",
+        "zone": "UTC", "latitude": 52.52, "longitude": 13.405})");
+    const ParsedChartFile parsed = ParseChartFile(json);
+    ASSERT_TRUE(parsed.ok()) << parsed.Error.toStdString();
+    const BirthData &birth = std::get<BirthData>(parsed.Value.Charts.at(0).Data);
+    EXPECT_TRUE(birth.TimeUnknown);
+    EXPECT_EQ(birth.Time, QTime(12, 0));
+    const QByteArray written = WriteChartFile(parsed.Value);
+    EXPECT_TRUE(written.contains(R"("time": "unknown")")) << written.toStdString();
+    EXPECT_EQ(ParseChartFile(written).Value, parsed.Value);
+
+    const ChartFileContents contents = ComputeCharts(parsed.Value);
+    ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
+    const LoadedChart &loaded = contents->Charts.at(0);
+    EXPECT_EQ(loaded.Universal.toString(Qt::ISODate), QStringLiteral("1992-04-12T12:00:00Z"));
+    EXPECT_FALSE(loaded.Chart.HasHouses);
+    EXPECT_FALSE(loaded.Houses.has_value());
+    for (int number : {22, 23, 24, 25, 26}) // the angles, the Vertex, the East Point, Fortune
+        EXPECT_EQ(PointOf(loaded.Chart, number), nullptr) << number;
+    for (int number : {1, 3, 20, 21})
+        EXPECT_NE(PointOf(loaded.Chart, number), nullptr) << number;
+    const std::vector<int> &extra = loaded.Chart.ExtraRingPoints;
+    EXPECT_EQ(std::count(extra.begin(), extra.end(), 22), 0);
+    ASSERT_EQ(contents.Notes.size(), 1) << contents.Notes.join(u'\n').toStdString();
+    const QString note = contents.Notes.front();
+    EXPECT_TRUE(note.startsWith(QString::fromUtf8("Chart 1 (No time): the Moon moves from 13°10′ "
+                                                  "Leo to ")))
+        << note.toStdString();
+    EXPECT_TRUE(note.endsWith(QStringLiteral(" Leo that day"))) << note.toStdString();
+
+    BirthData timed = birth;
+    timed.TimeUnknown = false;
+    EXPECT_FALSE(SameBirthData(birth, timed));
 }
 
 TEST(ChartFileData, AWrittenSpecParsesBackEqual)

@@ -44,6 +44,12 @@ TEST(MomentSummary, ShowsTheUniversalTimeAndTheOffsetOrWhyThereIsNone)
         {Birth(QDate(1850, 1, 1), QTime(12, 0), "LMT", 2 + 20 / 60.0 + 14 / 3600.0),
          true,
          "UT 1850-01-01 11:50:39 · zone +00:09:21 (local mean time)"},
+        // Příbor, 18°08'42" E, before Prague's standard time.
+        {Birth(QDate(1856, 5, 6), QTime(18, 30), "Europe/Prague", 18.145),
+         true,
+         "UT 1856-05-06 17:17:25 · zone +01:12:35 (local mean time) · local mean time of "
+         "18°08′42″ E, +01:12:35, in place of Europe/Prague's +00:57:44 (the mean time of its "
+         "city): UT 14 min 51 s earlier"},
         {julian, true, "UT 1582-10-04 12:00:00 · zone +00:00 (fixed offset) · Julian calendar"},
         {now, true, "UT of the moment the chart is drawn"},
         {Birth(QDate(2020, 3, 29), QTime(2, 30), "Europe/Berlin"), false, "put forward"},

@@ -171,6 +171,84 @@ TEST(UniversalTime, LocalMeanTimeFollowsTheLongitude)
                      .Error.isEmpty());
 }
 
+// Before its first standard offset a zone of the database keeps the mean time of its city; a
+// birth elsewhere in the zone is read in the mean time of its own longitude. Worked by hand:
+// longitude x 240 seconds a degree.
+TEST(UniversalTime, BeforeStandardTimeTheBirthplacesOwnMeanTimeIsTaken)
+{
+    const struct
+    {
+        const char *zone;
+        QDate date;
+        QTime time;
+        double longitude;
+        QDateTime universal;
+        const char *note; // empty: the zone's own offset, without a note
+    } cases[] = {
+        // Příbor, 18°08'42" E = 18.145°: 4354.8 s = +1:12:34.8; Prague's mean time +0:57:44.
+        {"Europe/Prague",
+         QDate(1856, 5, 6),
+         QTime(18, 30),
+         18 + 8 / 60.0 + 42 / 3600.0,
+         QDateTime(QDate(1856, 5, 6), QTime(17, 17, 25, 200), Qt::UTC),
+         "local mean time of 18°08′42″ E, +01:12:35, in place of Europe/Prague's +00:57:44 (the "
+         "mean time of its city): UT 14 min 51 s earlier"},
+        // Springfield, Illinois, 89°39' W: -21516 s = -5:58:36; Chicago's -5:50:36.
+        {"America/Chicago",
+         QDate(1875, 8, 12),
+         QTime(12, 0),
+         -(89 + 39 / 60.0),
+         QDateTime(QDate(1875, 8, 12), QTime(17, 58, 36), Qt::UTC),
+         "local mean time of 89°39′00″ W, -05:58:36, in place of America/Chicago's -05:50:36 (the "
+         "mean time of its city): UT 8 min later"},
+        // Bombay, 72°50' E: 17480 s = +4:51:20; Calcutta's +5:53:28 until 1854.
+        {"Asia/Kolkata",
+         QDate(1850, 1, 15),
+         QTime(6, 0),
+         72 + 50 / 60.0,
+         QDateTime(QDate(1850, 1, 15), QTime(1, 8, 40), Qt::UTC),
+         "local mean time of 72°50′00″ E, +04:51:20, in place of Asia/Kolkata's +05:53:28 (the "
+         "mean time of its city): UT 1 h 2 min 8 s later"},
+        // After standard time came, the zone's offset: Central European Time.
+        {"Europe/Prague",
+         QDate(1900, 5, 6),
+         QTime(18, 30),
+         18 + 8 / 60.0 + 42 / 3600.0,
+         QDateTime(QDate(1900, 5, 6), QTime(17, 30), Qt::UTC),
+         ""},
+        // Calcutta's Howrah Mean Time of 1854 to 1870 is not the database's first offset.
+        {"Asia/Kolkata",
+         QDate(1860, 1, 15),
+         QTime(6, 0),
+         72 + 50 / 60.0,
+         QDateTime(QDate(1860, 1, 15), QTime(0, 6, 40), Qt::UTC),
+         ""},
+        // Fixed offsets and zones that never changed keep their offset in any year.
+        {"+01:00",
+         QDate(1856, 5, 6),
+         QTime(18, 30),
+         18.145,
+         QDateTime(QDate(1856, 5, 6), QTime(17, 30), Qt::UTC),
+         ""},
+        {"Etc/GMT-1",
+         QDate(1856, 5, 6),
+         QTime(18, 30),
+         18.145,
+         QDateTime(QDate(1856, 5, 6), QTime(17, 30), Qt::UTC),
+         ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.zone);
+        const UniversalTimeResult result =
+            ToUniversalTime(c.date, c.time, QString::fromLatin1(c.zone), c.longitude);
+        ASSERT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
+        EXPECT_EQ(result.Value.toString(Qt::ISODateWithMs).toStdString(),
+                  c.universal.toString(Qt::ISODateWithMs).toStdString());
+        EXPECT_EQ(result.Notes.join(u'|').toStdString(), c.note);
+        EXPECT_EQ(result.BirthplaceMeanTime, *c.note != '\0');
+    }
+}
+
 QDate JulianDate(int year, int month, int day)
 {
     return QDate(year, month, day, QCalendar(QCalendar::System::Julian));

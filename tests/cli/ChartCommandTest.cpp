@@ -81,6 +81,36 @@ TEST_F(ChartCommandTest, JsonListsEachChartUnderTheDocumentedNames)
             EXPECT_TRUE(value.toObject().contains(QLatin1String(key))) << key;
 }
 
+TEST_F(ChartCommandTest, ABirthOfUnknownTimeListsNoAnglesCuspsOrHouses)
+{
+    const QByteArray json = R"({"charts": [{"name": "Untimed", "date": "2000-02-26",
+        "time": "unknown", "zone": "UTC", "latitude": 51.5, "longitude": 0}]})";
+    const CliRun run = RunTool({QStringLiteral("chart"), write(json), QStringLiteral("--json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("{\"charts\": [\n  {\"name\": \"Untimed\", "
+                                                  "\"place\": null, "
+                                                  "\"ut\": \"2000-02-26T12:00:00Z\", "
+                                                  "\"houses\": null, \"ascendant\": null, "
+                                                  "\"midheaven\": null, \"ayanamsa\": ")))
+        << run.out.left(300).toStdString();
+    const QJsonObject chart = QJsonDocument::fromJson(run.out.toUtf8())
+                                  .object()
+                                  .value(QStringLiteral("charts"))
+                                  .toArray()
+                                  .at(0)
+                                  .toObject();
+    EXPECT_TRUE(chart.value(QStringLiteral("cusps")).isNull());
+    for (const QJsonValue &value : chart.value(QStringLiteral("points")).toArray())
+        EXPECT_LT(value.toObject().value(QStringLiteral("number")).toInt(), 22);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("the Moon moves from"))) << run.err.toStdString();
+
+    const CliRun table = RunTool({QStringLiteral("chart"), write(json)});
+    ASSERT_EQ(table.exitCode, 0) << table.err.toStdString();
+    EXPECT_TRUE(table.out.contains(QStringLiteral("time unknown"))) << table.out.toStdString();
+    for (const char *absent : {"Ascendant", "Midheaven", "Cusps", "Part of Fortune"})
+        EXPECT_FALSE(table.out.contains(QLatin1String(absent))) << absent;
+}
+
 TEST_F(ChartCommandTest, TheTableGivesSignDegreeMinuteAndRetrograde)
 {
     const QByteArray ready = R"({"charts": [{"name": "Given", "points": [

@@ -123,15 +123,70 @@ TEST(PlaceCommand, RefusesWrongArguments)
         {{"--csv", "paris"}, "unknown option --csv"},
         {{""}, "the query names nothing"},
         {{" , "}, "the query names nothing"},
+        {{"--near", "40.7"}, "--near needs a latitude and a longitude"},
+        {{"--near", "40.7", "-74", "--near", "1", "2"}, "--near given twice"},
+        {{"--near", "40.7", "-74", "paris"}, "too many arguments"},
+        {{"--near", "91", "-74"}, "latitude: "},
+        {{"--near", "40N42", "74Q00"}, "longitude: "},
     };
     for (const auto &c : cases) {
         const CliRun run = Place(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.args.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-        EXPECT_EQ(run.err,
-                  QStringLiteral("gyrelle-cli place: %1 (see gyrelle-cli place --help)\n")
-                      .arg(QLatin1String(c.problem)));
+        EXPECT_TRUE(run.err.startsWith(
+            QStringLiteral("gyrelle-cli place: %1").arg(QLatin1String(c.problem))))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(QStringLiteral(" (see gyrelle-cli place --help)\n")));
     }
+}
+
+// Coordinates in any form, a western longitude as a negative number taken as a value rather
+// than an option; the nearest first, with the distance after the population.
+TEST(PlaceCommand, NearListsTheNearestPlacesWithTheirDistance)
+{
+    const CliRun run = Place({QStringLiteral("--near"),
+                              QStringLiteral("40N42"),
+                              QStringLiteral("-74.0"),
+                              QStringLiteral("--json"),
+                              QStringLiteral("--limit"),
+                              QStringLiteral("3")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(
+        run.out.startsWith(QStringLiteral("{\"places\": [\n  {\"name\": \"New York City\", ")))
+        << run.out.toStdString();
+    static const QRegularExpression keys(QStringLiteral("\"(\\w+)\": "));
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    QStringList found;
+    for (const QRegularExpressionMatch &match : keys.globalMatch(lines.at(1)))
+        found << match.captured(1);
+    EXPECT_EQ(found,
+              QStringList({"name",
+                           "region",
+                           "country",
+                           "latitude",
+                           "longitude",
+                           "zone",
+                           "population",
+                           "distance_km"}));
+    const QJsonArray places = PlacesOf(run);
+    ASSERT_EQ(places.size(), 3);
+    double last = 0;
+    for (const QJsonValue &place : places) {
+        const double distance = place.toObject().value(QStringLiteral("distance_km")).toDouble(-1);
+        EXPECT_GE(distance, last);
+        last = distance;
+    }
+    EXPECT_LT(places.at(0).toObject().value(QStringLiteral("distance_km")).toDouble(), 5);
+
+    const CliRun table = Place({QStringLiteral("--near"),
+                                QStringLiteral("40.7"),
+                                QStringLiteral("74W00"),
+                                QStringLiteral("--limit=1")});
+    ASSERT_EQ(table.exitCode, 0) << table.err.toStdString();
+    EXPECT_TRUE(table.out.contains(QStringLiteral("Distance"))) << table.out.toStdString();
+    EXPECT_TRUE(table.out.contains(QStringLiteral("America/New_York"))) << table.out.toStdString();
+    EXPECT_EQ(table.out.count(QLatin1Char('\n')), 2);
 }
 
 TEST(PlaceCommand, IsListedWithItsHelp)
@@ -139,7 +194,8 @@ TEST(PlaceCommand, IsListedWithItsHelp)
     const CliRun run = RunTool({QStringLiteral("place"), QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.startsWith(
-        QStringLiteral("Usage: gyrelle-cli place [--json] [--limit N] QUERY\n")));
+        QStringLiteral("Usage: gyrelle-cli place [--json] [--limit N] QUERY | place --near LAT LON "
+                       "[--json] [--limit N]\n")));
     EXPECT_TRUE(RunTool({QStringLiteral("--help")}).out.contains(QStringLiteral("\n  place ")));
 }
 

@@ -101,6 +101,16 @@ TEST(PageLayoutTest, TheContentsSayWhatIsDrawn)
                            "UT 1990-05-04 11:20",
                            "33°52'S 151°13'E",
                            "Regiomontanus houses"}));
+
+    // A birth of unknown time: no house system, and the time said to be unknown.
+    const ChartFileContents untimed = ReadChartFile(R"({"charts": [
+        {"name": "Untimed", "date": "1990-05-04", "time": "unknown", "zone": "UTC",
+         "latitude": -33.87, "longitude": 151.21}]})");
+    ASSERT_TRUE(untimed.ok()) << untimed.Error.toStdString();
+    EXPECT_EQ(
+        PageContentsFor(design, ChartsOfFile(untimed), &untimed).headings.at(0),
+        (QStringList{
+            "Untimed", "1990-05-04 time unknown UTC", "UT 1990-05-04 12:00", "33°52'S 151°13'E"}));
 }
 
 } // namespace

@@ -315,4 +315,29 @@ TEST_F(RealCharts, EqualAndWholeSignHousesShowTheTrueAxes)
     EXPECT_TRUE(map.lines().size() == 5u); // its five aspects, no axes
 }
 
+// A birth of unknown time draws its points and no cusp labels, house numbers or axes; the same
+// birth with a time draws all of them.
+TEST_F(RealCharts, ABirthOfUnknownTimeDrawsNoHouses)
+{
+    BirthData birth =
+        ParisAt(QDateTime(QDate(2000, 2, 26), QTime(12, 0), Qt::UTC), HouseSystem::Equal);
+    for (const bool unknown : {false, true}) {
+        SCOPED_TRACE(unknown);
+        birth.TimeUnknown = unknown;
+        draw(Computed(birth));
+        int houseItems = 0;
+        int points = 0;
+        for (const LayoutItem &item : map.items()) {
+            houseItems += item.ring == LayoutRing::Cusps || item.ring == LayoutRing::Houses;
+            points += item.ring == LayoutRing::Planets && item.kind == LayoutKind::Glyph;
+        }
+        const auto axes = std::count_if(map.lines().begin(), map.lines().end(), [](const auto &l) {
+            return l.ring == LayoutRing::Axes;
+        });
+        EXPECT_EQ(houseItems == 0, unknown);
+        EXPECT_EQ(axes == 0, unknown);
+        EXPECT_GT(points, 0);
+    }
+}
+
 } // namespace
