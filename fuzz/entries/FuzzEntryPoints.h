@@ -44,13 +44,18 @@ QString FuzzChartFile(QByteArrayView input);
 // queries over them.
 QString FuzzAtlasData(QByteArrayView input);
 
+// A first byte choosing the reader (odd: CSV, even: AAF), then the bytes of a file the chart
+// collection imports: its records and refusals in their lines, and what it read written and read
+// back to the same records.
+QString FuzzCollectionFiles(QByteArrayView input);
+
 struct FuzzTarget
 {
     std::string_view name; // of the corpus and regression folders and of the fuzzer "fuzz_<name>"
     QString (*run)(QByteArrayView input);
 };
 
-inline constexpr std::array<FuzzTarget, 8> FuzzTargets = {{
+inline constexpr std::array<FuzzTarget, 9> FuzzTargets = {{
     {"design", FuzzDesignBytes},
     {"json", FuzzDesignJson},
     {"settings", FuzzHostSettings},
@@ -59,6 +64,7 @@ inline constexpr std::array<FuzzTarget, 8> FuzzTargets = {{
     {"structure", FuzzStructureOperations},
     {"chart", FuzzChartFile},
     {"atlas", FuzzAtlasData},
+    {"collection", FuzzCollectionFiles},
 }};
 
 // The target of that name, or null.

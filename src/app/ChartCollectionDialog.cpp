@@ -126,8 +126,6 @@ ChartCollectionDialog::ChartCollectionDialog(ChartCollection &collection,
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSortingEnabled(true);
-    m_table->sortByColumn(0, Qt::AscendingOrder);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_count->setObjectName(QStringLiteral("lblCount"));
@@ -170,7 +168,9 @@ ChartCollectionDialog::ChartCollectionDialog(ChartCollection &collection,
     connect(m_table, &QTableView::doubleClicked, this, [this] { use(1); });
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { selectionChanged(); });
-    search();
+    // Sorting asks the model to sort, which searches: the first rows come with it.
+    m_table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    m_table->setSortingEnabled(true);
     m_search->setFocus();
 }
 

@@ -66,6 +66,6 @@ private:
     QTableView *m_table;
     QLabel *m_count;
     std::vector<QPushButton *> m_useButtons;
-    QPushButton *m_edit;
-    QPushButton *m_delete;
+    QPushButton *m_edit = nullptr;
+    QPushButton *m_delete = nullptr;
 };
