@@ -25,7 +25,6 @@
 #include "chart/BirthData.h"
 #include "chart/ChartFileData.h"
 #include "chart/ChartOptions.h"
-#include "chart/ChartOutcome.h"
 #include "chart/ChartRecord.h"
 #include "chart/OrbTable.h"
 
@@ -56,9 +55,7 @@ struct ComputedCharts
 
 // Error non-empty: the file is refused and Charts is empty. Notes: "Chart 2 (Transits): ..."
 // for what the computation left out.
-struct ChartFileContents : ChartOutcome<ComputedCharts>
-{
-};
+using ChartFileContents = Outcome<ComputedCharts>;
 
 struct ChartFileOptions
 {
@@ -69,6 +66,9 @@ struct ChartFileOptions
 // The charts of a parsed file, computed on the calling thread.
 ChartFileContents ComputeCharts(const ChartFileData &fileData,
                                 const ChartFileOptions &options = {});
+
+// What the chart file at `path` says; a file that cannot be read is refused with the reason.
+ParsedChartFile ParseChartFileAt(const QString &path);
 
 // Parses and computes.
 ChartFileContents ReadChartFile(QByteArrayView json, const ChartFileOptions &options = {});

@@ -173,14 +173,15 @@ bool IsEphemerisBody(int number)
     return BodyOf(number) >= 0;
 }
 
-BodyPosition EphemerisBody(const QString &folder, int number, double julianDayUt, LunarNode node)
+Outcome<BodyPosition> EphemerisBody(const QString &folder,
+                                    int number,
+                                    double julianDayUt,
+                                    LunarNode node)
 {
-    BodyPosition position;
+    Outcome<BodyPosition> found;
     int body = BodyOf(number);
-    if (body < 0) {
-        position.Error = QStringLiteral("not a body of the ephemeris");
-        return position;
-    }
+    if (body < 0)
+        return found.Refused(QStringLiteral("not a body of the ephemeris"));
     if (number == NorthNodePoint && node == LunarNode::Mean)
         body = SE_MEAN_NODE;
     PrepareThread(folder);
@@ -189,25 +190,26 @@ BodyPosition EphemerisBody(const QString &folder, int number, double julianDayUt
     char error[AS_MAXCH] = {};
     const int returned = swe_calc_ut(julianDayUt, body, Requested, values, error);
     if (returned < 0 || !std::isfinite(values[0]) || !std::isfinite(values[3])) {
-        position.Error = QString::fromLatin1(error).trimmed();
-        return position;
+        // The library's message; an empty one would read as success.
+        const QString reason = QString::fromLatin1(error).trimmed();
+        return found.Refused(reason.isEmpty() ? QStringLiteral("no ephemeris") : reason);
     }
-    position.Found = true;
+    BodyPosition &position = found.Value;
     position.Longitude = NormalisedLongitude(values[0]);
     position.Speed = values[3];
     // The library falls back to its analytic ephemeris without failing when a file is missing;
     // only the flags it returns tell.
     position.Analytic = (returned & SEFLG_MOSEPH) != 0;
-    return position;
+    return found;
 }
 
-HousePositions EphemerisHouses(const QString &folder,
-                               double julianDayUt,
-                               double latitude,
-                               double longitude,
-                               HouseSystem system)
+Outcome<HousePositions> EphemerisHouses(const QString &folder,
+                                        double julianDayUt,
+                                        double latitude,
+                                        double longitude,
+                                        HouseSystem system)
 {
-    HousePositions houses;
+    Outcome<HousePositions> found;
     PrepareThread(folder);
     const bool atThePole =
         std::fabs(latitude) == 90 &&
@@ -220,11 +222,10 @@ HousePositions EphemerisHouses(const QString &folder,
         julianDayUt, 0, latitude, longitude, code, cusps, angles, nullptr, nullptr, error);
     const std::optional<double> obliquity = TrueObliquity(julianDayUt);
     if (!AllFinite(cusps) || !AllFinite(angles) || !obliquity)
-        return houses;
-    houses.Found = true;
+        return found.Refused(QStringLiteral("the library gives no houses"));
+    HousePositions &houses = found.Value;
     // The library answers an error with Porphyry houses where the system fails near a pole.
     houses.PolarFallback = returned < 0 || atThePole;
-    houses.Error = QString::fromLatin1(error).trimmed();
     for (int k = 0; k < 12; ++k)
         houses.Cusps[std::size_t(k)] = NormalisedLongitude(cusps[k + 1]);
     houses.Ascendant = NormalisedLongitude(angles[SE_ASC]);
@@ -236,10 +237,10 @@ HousePositions EphemerisHouses(const QString &folder,
         90;
     houses.Vertex = NormalisedLongitude(angles[SE_VERTEX]);
     houses.EastPoint = NormalisedLongitude(angles[SE_EQUASC]);
-    return houses;
+    return found;
 }
 
-double EphemerisAyanamsa(const QString &folder, double julianDayUt, Ayanamsa mode)
+Outcome<double> EphemerisAyanamsa(const QString &folder, double julianDayUt, Ayanamsa mode)
 {
     int code = SE_SIDM_LAHIRI;
     for (const SiderealCode &entry : SiderealCodes)
@@ -251,6 +252,6 @@ double EphemerisAyanamsa(const QString &folder, double julianDayUt, Ayanamsa mod
     char error[AS_MAXCH] = {};
     if (swe_get_ayanamsa_ex_ut(julianDayUt, SEFLG_SWIEPH, &ayanamsa, error) < 0 ||
         !std::isfinite(ayanamsa))
-        return -1;
-    return NormalisedLongitude(ayanamsa);
+        return Outcome<double>::Refused(QStringLiteral("the ayanamsa cannot be computed"));
+    return {NormalisedLongitude(ayanamsa)};
 }

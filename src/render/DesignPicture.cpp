@@ -2,6 +2,7 @@
 
 #include "base/RegularFile.h"
 #include "base/SaveWholeFile.h"
+#include "base/WholeFile.h"
 #include "design/RunTimeError.h"
 #include "design/WheelDesign.h"
 #include "render/DrawWheel.h"
@@ -36,18 +37,18 @@ QImage DrawDesignPicture(const WheelDesign &design,
 QString WritePngFile(const QImage &image, const QString &path)
 {
     if (QString problem = WriteTargetProblem(path); !problem.isEmpty())
-        return QStringLiteral("cannot write %1: %2").arg(path, problem);
+        return CannotWriteMessage(path, problem);
     // Encoded first, so that a failed write (a full disk) is told as the write error it is.
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return QStringLiteral("cannot write %1: the picture could not be encoded").arg(path);
+        return CannotWriteMessage(path, QStringLiteral("the picture could not be encoded"));
     return WritePictureFile(png, path);
 }
 
 QString WritePictureFile(const QByteArray &png, const QString &path)
 {
     if (QString reason = SaveWholeFile(path, png); !reason.isEmpty())
-        return QStringLiteral("cannot write %1: %2").arg(path, reason);
+        return CannotWriteMessage(path, reason);
     return {};
 }
