@@ -20,48 +20,6 @@ const QString DatabaseOption = QStringLiteral("--db");
 constexpr int MaximumLimit = 1'000'000;
 constexpr qsizetype Unbounded = std::numeric_limits<qsizetype>::max();
 
-struct ValueOptions
-{
-    QStringList rest; // the other options and the operands
-    std::optional<QString> limit;
-    std::optional<QString> database;
-    QString problem;
-};
-
-// Takes "--limit N" and "--db PATH" (or "--limit=N", "--db=PATH") out of the arguments; "--"
-// ends the options.
-ValueOptions TakeValueOptions(const QStringList &args)
-{
-    ValueOptions result;
-    const std::pair<const QString *, std::optional<QString> *> options[] = {
-        {&LimitOption, &result.limit}, {&DatabaseOption, &result.database}};
-    for (qsizetype i = 0; i < args.size() && result.problem.isEmpty(); ++i) {
-        const QString &arg = args.at(i);
-        if (arg == QLatin1String("--")) {
-            result.rest += args.mid(i);
-            break;
-        }
-        const auto taken = std::find_if(std::begin(options), std::end(options), [&](const auto &o) {
-            return arg == *o.first || arg.startsWith(*o.first + QLatin1Char('='));
-        });
-        if (taken == std::end(options)) {
-            result.rest.append(arg);
-            continue;
-        }
-        const QString &name = *taken->first;
-        std::optional<QString> &value = *taken->second;
-        if (value)
-            result.problem = name + QStringLiteral(" given twice");
-        else if (arg != name)
-            value = arg.mid(name.size() + 1);
-        else if (i + 1 < args.size())
-            value = args.at(++i);
-        else
-            result.problem = name + QStringLiteral(" needs a value");
-    }
-    return result;
-}
-
 std::optional<int> ParseLimit(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\d{1,7}$"));
@@ -165,7 +123,7 @@ const Subcommand Subcommands[] = {
 
 int RunCollectionCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    const ValueOptions split = TakeValueOptions(args);
+    const ValuedOptions split = TakeValuedOptions(args, {LimitOption, DatabaseOption});
     if (!split.problem.isEmpty())
         return ReportUsageError(err, CollectionCommandName, split.problem);
     const CliArguments arguments = SplitCliArguments(split.rest);
@@ -184,17 +142,18 @@ int RunCollectionCommand(const QStringList &args, QTextStream &out, QTextStream 
                                             subcommand->maxOperands);
         !problem.isEmpty())
         return ReportUsageError(err, CollectionCommandName, problem);
-    if (split.limit && !subcommand->takesLimit)
+    const std::optional<QString> limitText = split.value(LimitOption);
+    if (limitText && !subcommand->takesLimit)
         return ReportUsageError(err, CollectionCommandName,
                                 QStringLiteral("--limit is for list only"));
-    const std::optional<int> limit = split.limit ? ParseLimit(*split.limit) : 0;
+    const std::optional<int> limit = limitText ? ParseLimit(*limitText) : 0;
     if (!limit)
         return ReportUsageError(err, CollectionCommandName,
                                 QStringLiteral("--limit needs a whole number from 1 to %1").arg(MaximumLimit));
 
     QString error;
     const std::unique_ptr<ChartCollection> collection =
-        ChartCollection::Open(split.database.value_or(ChartCollection::DefaultPath()), error);
+        ChartCollection::Open(split.value(DatabaseOption).value_or(ChartCollection::DefaultPath()), error);
     if (!collection)
         return ReportFailure(err, error);
     return subcommand->run(*collection, rest.operands, rest.options, *limit, out, err);

@@ -1,15 +1,12 @@
 #include "collection/CollectionFiles.h"
 
-#include "base/RegularFile.h"
+#include "base/WholeFile.h"
 #include "base/SaveWholeFile.h"
 #include "chart/ChartFileData.h"
 #include "collection/AafFormat.h"
 #include "collection/CsvFormat.h"
 
-#include <QFile>
 #include <QFileInfo>
-
-#include <fcntl.h>
 
 namespace {
 
@@ -47,8 +44,8 @@ RecordsRead ReadChartFileRecords(QByteArrayView json)
         read.Error = parsed.Error;
         return read;
     }
-    for (std::size_t i = 0; i < parsed.Data.Charts.size(); ++i) {
-        const BirthData *birth = std::get_if<BirthData>(&parsed.Data.Charts[i].Data);
+    for (std::size_t i = 0; i < parsed.Value.Charts.size(); ++i) {
+        const BirthData *birth = std::get_if<BirthData>(&parsed.Value.Charts[i].Data);
         const QString chart = QStringLiteral("Chart %1").arg(i + 1);
         if (!birth)
             read.Refused.push_back({0, chart + QStringLiteral(": positions without a birth")});
@@ -66,29 +63,24 @@ RecordsRead ReadCollectionFile(const QString &path)
 {
     RecordsRead read;
     const std::optional<CollectionFormat> format = CollectionFormatOf(path);
-    const RegularFileOpen opened = OpenRegularFile(path, O_RDONLY);
-    if (!format)
+    if (!format) {
         read.Error = QStringLiteral("%1: not an AAF (.aaf), CSV (.csv) or chart file (.json)").arg(path);
-    else if (!opened.file)
-        read.Error = QStringLiteral("%1: cannot be read (%2)").arg(path, RegularFileOpenError(opened));
-    if (!read.Error.isEmpty())
         return read;
-    const QByteArray bytes = opened.file->read(MaxCollectionFileBytes + 1);
-    if (opened.file->error() != QFileDevice::NoError)
-        read.Error = QStringLiteral("%1: cannot be read (%2)").arg(path, opened.file->errorString());
-    else if (bytes.size() > MaxCollectionFileBytes)
-        read.Error = QStringLiteral("%1: too large").arg(path);
-    if (!read.Error.isEmpty())
+    }
+    const Outcome<QByteArray> bytes = ReadWholeFile(path, MaxCollectionFileBytes);
+    if (!bytes.ok()) {
+        read.Error = bytes.Error;
         return read;
+    }
     switch (*format) {
     case CollectionFormat::Aaf:
-        read = ReadAaf(bytes);
+        read = ReadAaf(bytes.Value);
         break;
     case CollectionFormat::Csv:
-        read = ReadCsv(bytes);
+        read = ReadCsv(bytes.Value);
         break;
     case CollectionFormat::ChartFile:
-        read = ReadChartFileRecords(bytes);
+        read = ReadChartFileRecords(bytes.Value);
         break;
     }
     if (!read.Error.isEmpty())

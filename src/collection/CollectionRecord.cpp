@@ -242,7 +242,7 @@ RecordMoment MomentOf(const CollectionRecord &record)
 {
     const UniversalTimeResult result = ToUniversalTime(
         record.Date, record.Time.value_or(QTime(NoonHour, 0)), record.Zone, record.Longitude);
-    return {result.Universal, result.Error};
+    return {result.Value, result.Error};
 }
 
 QString RecordProblem(const CollectionRecord &record)
