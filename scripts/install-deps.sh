@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core
     librsvg2-bin poppler-utils chromium
     libswe-dev swe-basic-data tzdata
+    libqt6sql6-sqlite
     desktop-file-utils
 )
 packages+=("$@")

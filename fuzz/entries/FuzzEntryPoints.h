@@ -47,6 +47,10 @@ QString FuzzAtlasData(QByteArrayView input);
 // Text typed into the Chart Data dialog's date, time and zone fields: each reading accepted or
 // refused with a reason, and what is accepted written and read back the same.
 QString FuzzBirthText(QByteArrayView input);
+// A first byte choosing the reader (odd: CSV, even: AAF), then the bytes of a file the chart
+// collection imports: its records and refusals in their lines, and what it read written and read
+// back to the same records.
+QString FuzzCollectionFiles(QByteArrayView input);
 
 struct FuzzTarget
 {
@@ -54,7 +58,7 @@ struct FuzzTarget
     QString (*run)(QByteArrayView input);
 };
 
-inline constexpr std::array<FuzzTarget, 9> FuzzTargets = {{
+inline constexpr std::array<FuzzTarget, 10> FuzzTargets = {{
     {"design", FuzzDesignBytes},
     {"json", FuzzDesignJson},
     {"settings", FuzzHostSettings},
@@ -64,6 +68,7 @@ inline constexpr std::array<FuzzTarget, 9> FuzzTargets = {{
     {"chart", FuzzChartFile},
     {"atlas", FuzzAtlasData},
     {"births", FuzzBirthText},
+    {"collection", FuzzCollectionFiles},
 }};
 
 // The target of that name, or null.

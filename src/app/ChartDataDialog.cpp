@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QLocale>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -241,6 +242,11 @@ ChartDataDialog::ChartDataDialog(const ChartFileData &charts, const Atlas &atlas
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &ChartDataDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QPushButton *keep =
+        buttons->addButton(QStringLiteral("Add to Co&llection"), QDialogButtonBox::ActionRole);
+    keep->setObjectName(QStringLiteral("cmdAddToCollection"));
+    keep->setAutoDefault(false);
+    connect(keep, &QPushButton::clicked, this, &ChartDataDialog::addShownToCollection);
     auto besideItsReading = [this](QLineEdit *field, QLabel *reading) {
         auto *row = new QHBoxLayout;
         row->addWidget(field, 1);
@@ -438,6 +444,7 @@ QString ChartDataDialog::refusal() const
 void ChartDataDialog::accept()
 {
     const Reading all = readAll();
+    m_refusal->setStyleSheet(QStringLiteral("color: #b00000"));
     if (all.reason.isEmpty()) {
         m_refusal->hide();
         QDialog::accept();
@@ -457,6 +464,30 @@ void ChartDataDialog::showRefusal(const QString &reason)
     const int wanted = layout()->totalHeightForWidth(width());
     if (wanted > height())
         resize(width(), wanted);
+}
+
+void ChartDataDialog::addShownToCollection()
+{
+    const ChartReading reading = read(textsShown());
+    const BirthData *birth = reading.entry ? std::get_if<BirthData>(&reading.entry->Data) : nullptr;
+    if (!birth || birth->Now) {
+        showCollectionOutcome(reading.reason.isEmpty()
+                                  ? QStringLiteral("only a birth, not \"Now\", can be kept")
+                                  : reading.reason);
+        if (reading.field)
+            reading.field->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    emit addToCollectionRequested(*birth);
+}
+
+void ChartDataDialog::showCollectionOutcome(const QString &problem)
+{
+    m_refusal->setText(problem.isEmpty()
+                           ? QStringLiteral("Kept in the chart collection.")
+                           : QStringLiteral("Not kept in the chart collection: ") + problem);
+    m_refusal->setStyleSheet(problem.isEmpty() ? QString() : QStringLiteral("color: #b00000"));
+    m_refusal->show();
 }
 
 void ChartDataDialog::showChart(int chart)

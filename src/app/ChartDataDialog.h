@@ -45,6 +45,13 @@ public:
 
     // Takes the charts, or shows why not and puts the cursor in the field at fault.
     void accept() override;
+    // "Add to Collection": the chart on show, when it reads as a birth, is asked to be kept;
+    // the outcome is shown under the fields.
+    void addShownToCollection();
+    void showCollectionOutcome(const QString &problem);
+
+signals:
+    void addToCollectionRequested(const BirthData &birth);
 
 private:
     // One chart's fields as typed, kept while another chart is on show.

@@ -147,6 +147,29 @@ void ChartMenu::EditChartData()
     }
 }
 
+void ChartMenu::OpenCollection()
+{
+    const UserDialogs::CollectionPick pick = m_dialogs.pickFromCollection(m_selection.InUse());
+    if (!pick.error.isEmpty()) {
+        m_dialogs.beep();
+        ShowMessage(m_dialogs, pick.error, MessageFlags::Ok | MessageFlags::IconError,
+                    QStringLiteral("Chart Collection"));
+    }
+    if (!pick.record) {
+        ShowChoice();
+        return;
+    }
+    // As Chart Data enters it: chart k of the charts in use, which follow one another.
+    ChartFileData charts = m_selection.InUse();
+    const std::size_t index = std::size_t(std::clamp(pick.chart, 1, MaxChartsDrawn) - 1);
+    const ChartEntry entry{BirthOf(*pick.record), {}, {}};
+    if (index < charts.Charts.size())
+        charts.Charts[index] = entry;
+    else
+        charts.Charts.push_back(entry);
+    Chosen(m_selection.UseEntered(charts));
+}
+
 void ChartMenu::ToggleTransitsNow()
 {
     if (m_selection.Source() == ChartSource::Sample) {

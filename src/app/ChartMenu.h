@@ -47,6 +47,8 @@ public:
     void OpenChartFile(const QString &startFolder);
     void SaveChartFile(const QString &startFolder);
     void EditChartData();
+    // Chart -> "Chart Collection...": a birth of the collection as chart k of the charts in use.
+    void OpenCollection();
     void ToggleTransitsNow();
     // Chart -> "Aspects...": the aspects the charts' lines show, remembered with the charts.
     void EditAspects();

@@ -1,6 +1,8 @@
 #include "app/QtUserDialogs.h"
 
+#include "app/ChartCollectionDialog.h"
 #include "app/ChartDataDialog.h"
+#include "app/CollectionRecordDialog.h"
 #include "app/Desc.h"
 #include "app/EditorGuide.h"
 #include "app/GuideWindow.h"
@@ -293,6 +295,11 @@ std::optional<QString> QtUserDialogs::editDescription(const QString &text)
 std::optional<ChartFileData> QtUserDialogs::editChartData(const ChartFileData &charts)
 {
     ChartDataDialog dialog(charts, Atlas::Shipped(), m_parent);
+    QObject::connect(&dialog, &ChartDataDialog::addToCollectionRequested, &dialog,
+                     [this, &dialog](const BirthData &birth) {
+                         const QString problem = addToCollection(birth);
+                         dialog.showCollectionOutcome(problem);
+                     });
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.charts();
@@ -319,4 +326,38 @@ void QtUserDialogs::showGuide(const QString &title, const QString &markdown)
     if (!m_guide)
         m_guide = new GuideWindow(m_parent);
     m_guide->ShowGuide(title, markdown);
+}
+
+std::optional<CollectionRecord> QtUserDialogs::editCollectionRecord(const CollectionRecord &record)
+{
+    CollectionRecordDialog dialog(record, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.record();
+}
+
+UserDialogs::CollectionPick QtUserDialogs::pickFromCollection(const ChartFileData &inUse)
+{
+    CollectionPick pick;
+    const std::unique_ptr<ChartCollection> collection =
+        ChartCollection::Open(ChartCollection::DefaultPath(), pick.error);
+    if (!collection)
+        return pick;
+    ChartCollectionDialog dialog(*collection, *this, inUse, m_parent);
+    if (dialog.exec() == QDialog::Accepted && dialog.choice()) {
+        pick.record = dialog.choice()->Record;
+        pick.chart = dialog.choice()->Chart;
+    }
+    return pick;
+}
+
+QString QtUserDialogs::addToCollection(const BirthData &birth)
+{
+    QString error;
+    const std::unique_ptr<ChartCollection> collection =
+        ChartCollection::Open(ChartCollection::DefaultPath(), error);
+    if (!collection)
+        return error;
+    CollectionRecord record = RecordOf(birth);
+    return collection->Add(record);
 }

@@ -33,6 +33,9 @@ public:
     std::optional<QString> editDescription(const QString &text) override;
     std::optional<ChartFileData> editChartData(const ChartFileData &charts) override;
     std::optional<OrbChoices> editAspects(const OrbChoices &choices) override;
+    std::optional<CollectionRecord> editCollectionRecord(const CollectionRecord &record) override;
+    CollectionPick pickFromCollection(const ChartFileData &inUse) override;
+    QString addToCollection(const BirthData &birth) override;
     void showHelp(const QString &helpFile, quint32 context) override;
     void showGuide(const QString &title, const QString &markdown) override;
 

@@ -75,6 +75,7 @@ constexpr MenuItemEntry MenuItems[] = {
     {"&Chart", "mnuChartOpen", "&Open Chart File...", Key::UnknownKey, [](Wheel &w) { w.OpenChartFile(); }},
     {"&Chart", "mnuChartSave", "Sa&ve Chart File...", Key::UnknownKey, [](Wheel &w) { w.SaveChartFile(); }},
     {"&Chart", "mnuChartData", "Chart &Data...", Key::UnknownKey, [](Wheel &w) { w.Charts().EditChartData(); }},
+    {"&Chart", "mnuChartCollection", "Chart Co&llection...", Key::UnknownKey, [](Wheel &w) { w.Charts().OpenCollection(); }},
     {"&Chart", nullptr, nullptr, Key::UnknownKey, nullptr},
     {"&Chart", "mnuChartTransits", "&Transits Now", Key::UnknownKey, [](Wheel &w) { w.ToggleTransitsNow(); }},
     {"&Chart", nullptr, nullptr, Key::UnknownKey, nullptr},

@@ -3,7 +3,7 @@
 
 #include <QSaveFile>
 
-QString SaveWholeFile(const QString &path, const QByteArray &bytes)
+QString SaveWholeFile(const QString &path, const QByteArray &bytes, FileAccess access)
 {
     if (QString problem = WriteTargetProblem(path); !problem.isEmpty())
         return problem;
@@ -11,6 +11,9 @@ QString SaveWholeFile(const QString &path, const QByteArray &bytes)
     // Unbuffered, so that a failed write (a full disk) is seen by commit(), which then keeps the
     // old file; a buffered write fails only in commit's own flush, which commit does not check.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    if (access == FileAccess::Private &&
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return file.errorString();
     if (file.write(bytes) != bytes.size() || !file.commit())
         return file.errorString();

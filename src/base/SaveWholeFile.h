@@ -8,4 +8,8 @@
 // Replaces what path names with bytes, through a temporary file committed only when every byte
 // is written; the old file stays as it was when anything fails. A target that is no regular file
 // is refused as WriteTargetProblem tells. Returns an empty string, or the reason of the failure.
-QString SaveWholeFile(const QString &path, const QByteArray &bytes);
+// A private file (births) is readable by its owner alone (0600) from its first byte on.
+enum class FileAccess { Shared, Private };
+QString SaveWholeFile(const QString &path,
+                      const QByteArray &bytes,
+                      FileAccess access = FileAccess::Shared);

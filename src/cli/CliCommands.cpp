@@ -4,6 +4,7 @@
 #include "cli/ChartCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CliSupport.h"
+#include "cli/CollectionCommand.h"
 #include "cli/DumpCommand.h"
 #include "cli/EnvCommand.h"
 #include "cli/ImportCommand.h"
@@ -97,6 +98,23 @@ constexpr CliCommand Commands[] = {
      "nearest to the latitude and longitude (in any form the Chart Data dialog reads: 40.71,\n"
      "40N42, -74.0, 74W00), nearest first, with \"distance_km\" after \"population\".",
      RunPlaceCommand},
+    {CollectionCommandName,
+     "collection import FILE... | list [QUERY] [--json] [--limit N] |\n"
+     "       export [QUERY] OUT.aaf|OUT.csv|OUT.json | remove ID...  [--db PATH]",
+     "keeps births in the chart collection: imports, lists, exports and removes them\n"
+     "The collection is charts.sqlite in the user's data folder, which the editor's Chart\n"
+     "Collection uses too; --db PATH names another file. import reads AAF (.aaf), CSV (.csv)\n"
+     "and chart files (.json), each file in one transaction, and tells how many records were\n"
+     "read, added, skipped as duplicates (the same name, moment and place) and refused (each\n"
+     "with its line and why, on the error stream; the exit status is then 1). list prints the\n"
+     "charts whose name, place or tags hold words starting with each word of QUERY (case and\n"
+     "accents ignored; all without QUERY), sorted by name, at most N of them, as a table or,\n"
+     "with --json, as {\"charts\": [{\"id\", \"name\", \"place\", \"date\", \"time\",\n"
+     "\"calendar\", \"zone\", \"latitude\", \"longitude\", \"houses\", \"type\", \"rating\", \"tags\",\n"
+     "\"source\", \"note\"}]} (time \"unknown\" when it is). export writes the matching charts\n"
+     "as AAF or CSV, or as a chart file when one to five match. remove takes the charts of the\n"
+     "ids given out of the collection, or none when an id is not in it.",
+     RunCollectionCommand},
     {ThumbnailCommandName,
      "thumbnail [--size N] IN OUT.png",
      "draws a design file's thumbnail, a square PNG, for file managers\n"

@@ -49,6 +49,9 @@ int main(int argc, char *argv[])
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // The editor's names, so that both find the same chart collection in the user's data folder.
+    QCoreApplication::setOrganizationName(QStringLiteral("Gyrelle"));
+    QCoreApplication::setApplicationName(QStringLiteral("gyrelle"));
     QTextStream out(stdout);
     QTextStream err(stderr);
     QList<QByteArray> rawArguments;

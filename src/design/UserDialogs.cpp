@@ -63,3 +63,18 @@ std::optional<OrbChoices> UserDialogs::editAspects(const OrbChoices &)
 void UserDialogs::showHelp(const QString &, quint32) {}
 
 void UserDialogs::showGuide(const QString &, const QString &) {}
+
+std::optional<CollectionRecord> UserDialogs::editCollectionRecord(const CollectionRecord &)
+{
+    return std::nullopt;
+}
+
+UserDialogs::CollectionPick UserDialogs::pickFromCollection(const ChartFileData &)
+{
+    return {};
+}
+
+QString UserDialogs::addToCollection(const BirthData &)
+{
+    return QStringLiteral("there is no chart collection here");
+}

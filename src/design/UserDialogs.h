@@ -6,6 +6,7 @@
 
 #include "chart/ChartFileData.h"
 #include "chart/OrbChoices.h"
+#include "collection/CollectionRecord.h"
 #include "design/FieldTypes.h"
 
 #include <QDate>
@@ -135,6 +136,23 @@ public:
     // The Chart Data dialog, starting with the charts given (chart k at [k - 1], up to five);
     // the charts entered when confirmed.
     virtual std::optional<ChartFileData> editChartData(const ChartFileData &charts);
+
+    // The chart collection's dialog for one record: its birth and its own fields; the record
+    // when confirmed. The base answers Cancel.
+    virtual std::optional<CollectionRecord> editCollectionRecord(const CollectionRecord &record);
+
+    // Chart -> "Chart Collection...": a record of the collection chosen as chart k of the charts
+    // in use given; nothing when closed without one. Error: the collection cannot be opened.
+    struct CollectionPick
+    {
+        std::optional<CollectionRecord> record;
+        int chart = 1;
+        QString error;
+    };
+    virtual CollectionPick pickFromCollection(const ChartFileData &inUse);
+    // Chart Data -> "Add to Collection": keeps the birth in the collection; an empty string or
+    // why it was not kept. The base keeps nothing.
+    virtual QString addToCollection(const BirthData &birth);
 
     // The Aspects dialog, starting with the choices given; the choices when confirmed.
     virtual std::optional<OrbChoices> editAspects(const OrbChoices &choices);

@@ -1,0 +1,91 @@
+// The chart collection: births kept in one SQLite file (charts.sqlite in the user's data folder),
+// found by the words of their name, place and tags as the user types, case and accents aside.
+// The editor and the command-line tool may use one file at once: every change is one
+// transaction, the journal is SQLite's write-ahead log and a writer waits for another. The file
+// is created private (0600, in a 0700 folder); one that is not a collection, or was made by a
+// newer version, is refused and left as it is.
+#pragma once
+
+#include "collection/CollectionRecord.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+enum class CollectionSort { Name, Date, Time, Place, Rating, Tags };
+
+struct CollectionQuery
+{
+    QString Text; // what the user typed; empty: every record
+    CollectionSort Sort = CollectionSort::Name;
+    bool Descending = false;
+    int Limit = 0; // 0: no limit
+};
+
+// What an import did: every record read is added, skipped as a duplicate (the same name, moment
+// and place as one kept) or refused with its line and reason. Error: nothing was changed.
+struct ImportReport
+{
+    int Read = 0;
+    int Added = 0;
+    int Duplicates = 0;
+    std::vector<RecordRefusal> Refused;
+    QStringList Notes;
+    QString Error;
+
+    bool ok() const { return Error.isEmpty(); }
+};
+
+class ChartCollection
+{
+public:
+    // The schema version this build writes (PRAGMA user_version); older files are upgraded.
+    static constexpr int SchemaVersion = 1;
+
+    ~ChartCollection();
+    ChartCollection(const ChartCollection &) = delete;
+    ChartCollection &operator=(const ChartCollection &) = delete;
+
+    // charts.sqlite in the user's data folder.
+    static QString DefaultPath();
+    // Opens the collection at path, created when missing; none, with the reason in error, when
+    // the file cannot be used as a collection.
+    static std::unique_ptr<ChartCollection> Open(const QString &path, QString &error);
+
+    const QString &Path() const { return m_path; }
+    qint64 Count() const;
+
+    // The records matching the query, sorted; every word typed must start a word of the name,
+    // the place or the tags.
+    std::vector<CollectionRecord> Find(const CollectionQuery &query) const;
+    std::optional<CollectionRecord> Get(qint64 id) const;
+
+    // Each returns an empty string or why nothing was changed. Add gives the record its id and
+    // its times.
+    QString Add(CollectionRecord &record);
+    QString Update(CollectionRecord &record);
+    // All the records, or none when some id is not kept.
+    QString Remove(const std::vector<qint64> &ids);
+    // The records read, in one transaction.
+    ImportReport Import(const RecordsRead &read);
+
+    // The last error the database gave, for the messages.
+    QString LastError() const;
+
+private:
+    ChartCollection(QString path, QString connection);
+    QString Upgrade();
+    QString Insert(CollectionRecord &record, bool &duplicate);
+    QString Keep(CollectionRecord &record);
+    QString Delete(qint64 id);
+    QString WriteWords(const CollectionRecord &record);
+    QString Transaction(const std::function<QString()> &change);
+
+    QString m_path;
+    QString m_connection;
+    QSqlDatabase m_database;
+};

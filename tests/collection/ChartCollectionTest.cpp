@@ -1,0 +1,333 @@
+#include "collection/ChartCollection.h"
+
+#include "collection/AafFormat.h"
+#include "collection/CsvFormat.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+namespace {
+
+int ModeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+}
+
+CollectionRecord Birth(const QString &name, const QString &place, QDate date, QTime time,
+                       const QString &zone = QStringLiteral("Europe/Paris"))
+{
+    CollectionRecord record;
+    record.Name = name;
+    record.Place = place;
+    record.Date = date;
+    record.Time = time;
+    record.Zone = zone;
+    record.Latitude = 48.85;
+    record.Longitude = 2.35;
+    return record;
+}
+
+class ChartCollectionTest : public ::testing::Test
+{
+protected:
+    QString path() const { return m_folder.filePath(QStringLiteral("data/charts.sqlite")); }
+
+    std::unique_ptr<ChartCollection> open()
+    {
+        QString error;
+        std::unique_ptr<ChartCollection> collection = ChartCollection::Open(path(), error);
+        EXPECT_TRUE(collection) << error.toStdString();
+        return collection;
+    }
+
+    static RecordsRead ReadOf(std::vector<CollectionRecord> records)
+    {
+        RecordsRead read;
+        for (std::size_t i = 0; i < records.size(); ++i)
+            read.Lines.push_back(int(i) + 1);
+        read.Records = std::move(records);
+        return read;
+    }
+
+    static QStringList Names(const std::vector<CollectionRecord> &records)
+    {
+        QStringList names;
+        for (const CollectionRecord &record : records)
+            names.append(record.Name);
+        return names;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(ChartCollectionTest, IsCreatedPrivateAndKeepsWhatIsAdded)
+{
+    auto collection = open();
+    ASSERT_TRUE(collection);
+    EXPECT_EQ(ModeOf(path()), 0600);
+    EXPECT_EQ(ModeOf(QFileInfo(path()).path()), 0700);
+
+    CollectionRecord record = Birth(QStringLiteral("Zoë Dupont"), QStringLiteral("Paris, FR"),
+                                    QDate(1980, 3, 1), QTime(6, 45));
+    record.Tags = QStringList{QStringLiteral("client"), QStringLiteral("Lyon group")};
+    record.Rating = QStringLiteral("AA");
+    record.Note = QStringLiteral("two\nlines");
+    ASSERT_EQ(collection->Add(record), QString());
+    EXPECT_GT(record.Id, 0);
+    EXPECT_TRUE(record.Added.isValid());
+
+    CollectionRecord unknown = Birth(QStringLiteral("Unknown Time"), QStringLiteral("Nice, FR"),
+                                     QDate(1975, 7, 7), {});
+    unknown.Time.reset();
+    ASSERT_EQ(collection->Add(unknown), QString());
+
+    collection.reset();
+    collection = open();
+    EXPECT_EQ(collection->Get(record.Id), record);
+    EXPECT_EQ(collection->Get(unknown.Id), unknown);
+    EXPECT_EQ(collection->Count(), 2);
+
+    // The same birth twice is refused; an edit keeps the id and the time it was added.
+    CollectionRecord again = record;
+    EXPECT_FALSE(collection->Add(again).isEmpty());
+    record.Note = QStringLiteral("changed");
+    ASSERT_EQ(collection->Update(record), QString());
+    EXPECT_EQ(collection->Get(record.Id)->Note, QStringLiteral("changed"));
+    EXPECT_EQ(collection->Get(record.Id)->Added, again.Added);
+    EXPECT_EQ(collection->Remove({unknown.Id, 999}).isEmpty(), false);
+    EXPECT_EQ(collection->Count(), 2);
+    EXPECT_EQ(collection->Remove({unknown.Id}), QString());
+    EXPECT_EQ(collection->Count(), 1);
+}
+
+TEST_F(ChartCollectionTest, SearchIgnoresCaseAndAccentsOverNamePlaceAndTags)
+{
+    auto collection = open();
+    ASSERT_TRUE(collection);
+    RecordsRead read = ReadOf({
+        Birth(QStringLiteral("Zoë Dupont"), QStringLiteral("Paris, FR"), QDate(1980, 3, 1), QTime(6, 45)),
+        Birth(QStringLiteral("Jürgen Groß"), QStringLiteral("München, DE"), QDate(1960, 1, 2), QTime(1, 2)),
+        Birth(QStringLiteral("Ana Lopez"), QStringLiteral("São Paulo, BR"), QDate(1999, 9, 9), QTime(9, 9)),
+        Birth(QStringLiteral("Paul Parisot"), QStringLiteral("Lyon, FR"), QDate(1950, 5, 5), QTime(5, 5)),
+    });
+    read.Records[2].Tags = QStringList{QStringLiteral("Família")};
+    ASSERT_EQ(collection->Import(read).Added, 4);
+
+    struct Case
+    {
+        const char *query;
+        QStringList names; // sorted by name
+    };
+    const Case cases[] = {
+        {"zoe", {QStringLiteral("Zoë Dupont")}},
+        {"ZOË", {QStringLiteral("Zoë Dupont")}},
+        {"jurgen gross", {QStringLiteral("Jürgen Groß")}},
+        {"muench", {}},
+        {"munch", {QStringLiteral("Jürgen Groß")}},
+        {"sao paulo", {QStringLiteral("Ana Lopez")}},
+        {"familia", {QStringLiteral("Ana Lopez")}},
+        {"par", {QStringLiteral("Paul Parisot"), QStringLiteral("Zoë Dupont")}},
+        {"paris fr", {QStringLiteral("Paul Parisot"), QStringLiteral("Zoë Dupont")}},
+        {"fr, lyon", {QStringLiteral("Paul Parisot")}},
+        {"upont", {}},
+        {"", {QStringLiteral("Ana Lopez"), QStringLiteral("Jürgen Groß"),
+              QStringLiteral("Paul Parisot"), QStringLiteral("Zoë Dupont")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.query);
+        CollectionQuery query;
+        query.Text = QString::fromUtf8(c.query);
+        EXPECT_EQ(Names(collection->Find(query)), c.names);
+    }
+
+    CollectionQuery byDate;
+    byDate.Sort = CollectionSort::Date;
+    byDate.Descending = true;
+    byDate.Limit = 2;
+    EXPECT_EQ(Names(collection->Find(byDate)),
+              (QStringList{QStringLiteral("Ana Lopez"), QStringLiteral("Zoë Dupont")}));
+}
+
+TEST_F(ChartCollectionTest, ImportCountsDuplicatesAndRefusalsAndAReimportAddsNothing)
+{
+    auto collection = open();
+    ASSERT_TRUE(collection);
+    RecordsRead read = ReadOf({
+        Birth(QStringLiteral("A"), QStringLiteral("P"), QDate(1980, 3, 1), QTime(6, 45)),
+        Birth(QStringLiteral("A"), QStringLiteral("P"), QDate(1980, 3, 1), QTime(6, 45)),
+        Birth(QStringLiteral("B"), QStringLiteral("P"), QDate(1980, 3, 1), QTime(6, 45),
+              QStringLiteral("Mars/Olympus")),
+        // Skipped when the clocks went forward in Paris.
+        Birth(QStringLiteral("C"), QStringLiteral("P"), QDate(2021, 3, 28), QTime(2, 30)),
+        Birth(QStringLiteral("D"), QStringLiteral("P"), QDate(1980, 3, 1), QTime(6, 45)),
+    });
+    read.Refused.push_back({9, QStringLiteral("malformed")});
+    const ImportReport first = collection->Import(read);
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(first.Read, 6);
+    EXPECT_EQ(first.Added, 2);
+    EXPECT_EQ(first.Duplicates, 1);
+    ASSERT_EQ(first.Refused.size(), 3u);
+    EXPECT_EQ(first.Refused[0].Line, 3);
+    EXPECT_TRUE(first.Refused[0].Reason.contains(QLatin1String("Mars/Olympus")));
+    EXPECT_EQ(first.Refused[1].Line, 4);
+    EXPECT_EQ(first.Refused[2].Line, 9);
+
+    const ImportReport second = collection->Import(read);
+    EXPECT_EQ(second.Added, 0);
+    EXPECT_EQ(second.Duplicates, 3);
+    EXPECT_EQ(collection->Count(), 2);
+}
+
+TEST_F(ChartCollectionTest, ExportsImportBackToTheSameRecords)
+{
+    auto collection = open();
+    ASSERT_TRUE(collection);
+    CollectionRecord full = Birth(QStringLiteral("Dupont, Zoë"), QStringLiteral("Paris, FR"),
+                                  QDate(1980, 3, 1), QTime(6, 45, 30));
+    full.Latitude = 48 + 51 / 60.0 + 24 / 3600.0;
+    full.Longitude = -(2 + 21 / 60.0);
+    full.Type = QStringLiteral("f");
+    full.Rating = QStringLiteral("B");
+    full.Source = QStringLiteral("from memory");
+    full.Note = QStringLiteral("a \"quoted\", note;\nof two lines");
+    full.Tags = QStringList{QStringLiteral("client"), QStringLiteral("family")};
+    full.Houses = HouseSystem::Koch;
+    full.Node = LunarNode::Mean;
+    full.SiderealMode = Ayanamsa::Raman;
+    CollectionRecord julian = Birth(QStringLiteral("Old, One"), QStringLiteral("Rome, IT"),
+                                    QDate(1500, 6, 1, QCalendar(QCalendar::System::Julian)),
+                                    QTime(12, 0), QStringLiteral("LMT"));
+    julian.Calendar = ChartCalendar::Julian;
+    CollectionRecord unknown = Birth(QStringLiteral("Time, Unknown"), QStringLiteral("Oslo, NO"),
+                                     QDate(2001, 1, 1), {}, QStringLiteral("+01:00"));
+    unknown.Time.reset();
+    ASSERT_EQ(collection->Import(ReadOf({full, julian, unknown})).Added, 3);
+    const std::vector<CollectionRecord> kept = collection->Find({});
+
+    struct Format
+    {
+        const char *name;
+        QByteArray (*write)(const std::vector<CollectionRecord> &);
+        RecordsRead (*read)(QByteArrayView);
+        bool fieldsBeyondAaf;
+    };
+    const Format formats[] = {{"AAF", WriteAaf, ReadAaf, false}, {"CSV", WriteCsv, ReadCsv, true}};
+    for (const Format &format : formats) {
+        SCOPED_TRACE(format.name);
+        const RecordsRead read = format.read(format.write(kept));
+        ASSERT_TRUE(read.Refused.empty()) << read.Refused[0].Reason.toStdString();
+        ASSERT_EQ(read.Records.size(), kept.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            CollectionRecord expected = kept[i];
+            expected.Id = 0;
+            if (!format.fieldsBeyondAaf) {
+                expected.Tags.clear();
+                expected.Houses = HouseSystem::Placidus;
+                expected.Node = LunarNode::True;
+                expected.SiderealMode = Ayanamsa::Lahiri;
+                expected.Added = expected.Changed = QDateTime();
+            }
+            EXPECT_EQ(read.Records[i], expected) << expected.Name.toStdString();
+        }
+        // Imported again, each is a duplicate of itself.
+        const ImportReport again = collection->Import(read);
+        EXPECT_EQ(again.Duplicates, 3);
+        EXPECT_EQ(again.Added, 0);
+    }
+}
+
+TEST_F(ChartCollectionTest, ACsvMayOrderItsColumnsAnyWayAndUseSemicolons)
+{
+    const QByteArray csv = "\xEF\xBB\xBF"
+                           "longitude;zone;Name;date;latitude;time;place;rating;tags;colour\r\n"
+                           "2.35;Europe/Paris;\"Zoë; Dupont\";1980-03-01;48n51;06:45;Paris;aa;a, b;red\r\n"
+                           "2.35;Europe/Paris;Second;1980-13-01;48.85;06:45;Paris;;;\n"
+                           "\n"
+                           "2.35;Europe/Paris;\"Multi\nLine\";1980-03-02;48.85;unknown;Paris;;;\n";
+    const RecordsRead read = ReadCsv(csv);
+    ASSERT_TRUE(read.Error.isEmpty()) << read.Error.toStdString();
+    ASSERT_EQ(read.Records.size(), 2u);
+    const CollectionRecord &first = read.Records[0];
+    EXPECT_EQ(first.Name, QStringLiteral("Zoë; Dupont"));
+    EXPECT_EQ(first.Date, QDate(1980, 3, 1));
+    EXPECT_EQ(first.Time, QTime(6, 45));
+    EXPECT_NEAR(first.Latitude, 48 + 51 / 60.0, 1e-12);
+    EXPECT_EQ(first.Rating, QStringLiteral("AA"));
+    EXPECT_EQ(first.Tags, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(read.Records[1].Name, QStringLiteral("Multi\nLine"));
+    EXPECT_FALSE(read.Records[1].Time.has_value());
+    EXPECT_EQ(read.Lines, (std::vector<int>{2, 5}));
+    ASSERT_EQ(read.Refused.size(), 1u);
+    EXPECT_EQ(read.Refused[0].Line, 3);
+    EXPECT_TRUE(read.Refused[0].Reason.startsWith(QLatin1String("date:")));
+    ASSERT_EQ(read.Notes.size(), 1);
+    EXPECT_TRUE(read.Notes[0].contains(QLatin1String("colour")));
+
+    EXPECT_FALSE(ReadCsv("name,date,latitude,longitude\n").Error.isEmpty());
+}
+
+// Files a collection must refuse, each left byte for byte as it was.
+TEST_F(ChartCollectionTest, AFileThatIsNoCollectionOrOfANewerSchemaIsRefusedUnchanged)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
+    const auto makeSqlite = [this](const QStringList &statements) {
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
+            database.setDatabaseName(path());
+            EXPECT_TRUE(database.open());
+            QSqlQuery query(database);
+            for (const QString &statement : statements)
+                EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("maker"));
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void()> make;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"text", [&] { QFile f(path()); f.open(QIODevice::WriteOnly); f.write("not a database at all"); },
+         "not a chart collection"},
+        {"another program's", [&] { makeSqlite({QStringLiteral("CREATE TABLE t (x)"),
+                                                QStringLiteral("INSERT INTO t VALUES (1)")}); },
+         "not a chart collection"},
+        {"newer", [&] {
+             auto collection = open();
+             collection.reset();
+             makeSqlite({QStringLiteral("PRAGMA journal_mode=DELETE"),
+                         QStringLiteral("PRAGMA user_version=%1").arg(ChartCollection::SchemaVersion + 1)});
+         },
+         "newer version"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path());
+        c.make();
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QString error;
+        EXPECT_FALSE(ChartCollection::Open(path(), error));
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        EXPECT_FALSE(QFileInfo::exists(path() + QStringLiteral("-wal")));
+    }
+}
+
+} // namespace
