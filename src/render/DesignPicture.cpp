@@ -17,7 +17,7 @@
 QImage DrawDesignPicture(const WheelDesign &design,
                          QSize size,
                          const HostColorTables &colors,
-                         const WheelCharts &charts,
+                         const ChartSet &charts,
                          LayoutMap *layoutMap,
                          double ratio,
                          VectorDrawing *vector)

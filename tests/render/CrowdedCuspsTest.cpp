@@ -60,7 +60,7 @@ ChartRecord ComputedAt(const Birthplace &place, const QDateTime &universal)
     birth.Houses = HouseSystem::Placidus;
     const ChartComputation computed = ComputeChart(birth);
     EXPECT_TRUE(computed.ok()) << computed.Error.toStdString();
-    return computed.Chart;
+    return computed->Chart;
 }
 
 bool IsCuspOrHouseText(const LayoutItem &item)
@@ -73,7 +73,7 @@ class CrowdedCusps : public RingFixture
 protected:
     void draw(const ChartRecord &chart)
     {
-        WheelCharts drawn;
+        ChartSet drawn;
         for (int c = 1; c <= design.NumCharts; ++c)
             drawn.SetChart(c, chart);
         map.clear();

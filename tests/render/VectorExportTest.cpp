@@ -7,6 +7,7 @@
 #include "design/WheelDesign.h"
 #include "render/ChartFileCharts.h"
 #include "render/ColorTables.h"
+#include "render/WheelCharts.h"
 #include "render/DesignPicture.h"
 #include "render/LayoutMap.h"
 #include "render/PictureExport.h"
@@ -127,7 +128,7 @@ protected:
     QString path(const QString &name) const { return directory.filePath(name); }
 
     QByteArray make(const WheelDesign &design,
-                    const WheelCharts &charts,
+                    const ChartSet &charts,
                     PictureFormat format,
                     PageOptions page = {},
                     const PageContents &contents = {},
@@ -183,13 +184,13 @@ protected:
 
 TEST_F(VectorExportTest, SvgAndPdfInkThePixelsOfThePng)
 {
-    const WheelCharts three = ChartsOfFile(ReadChartFile(ThreeCharts));
-    ASSERT_FALSE(three.Chart(3).IsSample);
+    const ChartSet three = ChartsOfFile(ReadChartFile(ThreeCharts));
+    ASSERT_FALSE(ChartOf(three, 3).IsSample);
     const struct
     {
         const char *name;
         WheelDesign design;
-        const WheelCharts &charts;
+        const ChartSet &charts;
     } cases[] = {
         {"default", DefaultDesign(), SampleCharts()},
         {"heavy", HeavyDesign(), SampleCharts()},
