@@ -7,6 +7,7 @@
 #include "design/WheelDesign.h"
 #include "render/DrawWheel.h"
 #include "render/DrawingSurface.h"
+#include "render/VectorDrawing.h"
 #include "render/WheelCharts.h"
 
 #include <QBuffer>
@@ -14,24 +15,52 @@
 #include <algorithm>
 #include <string>
 
-QImage DrawDesignPicture(const WheelDesign &design,
-                         QSize size,
-                         const HostColorTables &colors,
-                         const ChartSet &charts,
-                         LayoutMap *layoutMap,
-                         double ratio,
-                         VectorDrawing *vector)
+namespace {
+
+void CheckPictureSize(QSize size, double ratio)
 {
     if (!(std::max(size.width(), size.height()) * ratio <= MaxPicturePixels))
         throw RunTimeError(RunTimeErrorKind::Overflow,
                            "the picture would be more than " + std::to_string(MaxPicturePixels) +
                                " pixels wide or high");
+}
+
+void DrawOn(DrawingSurface &surface,
+            const WheelDesign &design,
+            const HostColorTables &colors,
+            const ChartSet &charts,
+            LayoutMap *layoutMap)
+{
+    surface.CentreOrigin();
+    DrawWheel(design, surface, colors, charts, nullptr, layoutMap);
+}
+
+} // namespace
+
+QImage DrawDesignPicture(const WheelDesign &design,
+                         QSize size,
+                         const HostColorTables &colors,
+                         const ChartSet &charts,
+                         LayoutMap *layoutMap,
+                         double ratio)
+{
+    CheckPictureSize(size, ratio);
     DrawingSurface surface(size.width(), size.height());
     surface.SetDevicePixelRatio(ratio);
-    surface.CentreOrigin();
-    surface.SetVectorDrawing(vector);
-    DrawWheel(design, surface, colors, charts, nullptr, layoutMap);
+    DrawOn(surface, design, colors, charts, layoutMap);
     return surface.Image();
+}
+
+void DrawDesignDrawing(const WheelDesign &design,
+                       QSize size,
+                       const HostColorTables &colors,
+                       const ChartSet &charts,
+                       VectorDrawing &drawing,
+                       LayoutMap *layoutMap)
+{
+    CheckPictureSize(size, 1.0);
+    DrawingSurface surface(size.width(), size.height(), &drawing);
+    DrawOn(surface, design, colors, charts, layoutMap);
 }
 
 QString WritePngFile(const QImage &image, const QString &path)

@@ -60,7 +60,7 @@ ChartRecord ComputedAt(const Birthplace &place, const QDateTime &universal)
     birth.Houses = HouseSystem::Placidus;
     const ChartComputation computed = ComputeChart(birth);
     EXPECT_TRUE(computed.ok()) << computed.Error.toStdString();
-    return computed->Chart;
+    return computed.Value.Chart;
 }
 
 bool IsCuspOrHouseText(const LayoutItem &item)
