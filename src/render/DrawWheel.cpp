@@ -12,7 +12,7 @@
 #include "render/PlanetRing.h"
 #include "render/SampleChart.h"
 #include "render/SkipOnError.h"
-#include "render/ChartSet.h"
+#include "render/WheelCharts.h"
 #include "render/WheelRenderContext.h"
 #include "render/ZodiacRing.h"
 
