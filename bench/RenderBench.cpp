@@ -138,7 +138,7 @@ double RatioArgument(const benchmark::State &state)
 
 void RedrawLoop(benchmark::State &state,
                 WheelDesign design,
-                const WheelCharts &charts = SampleCharts())
+                const ChartSet &charts = SampleCharts())
 {
     EnsureGuiApplication();
     const HostColorTables colors = HostColours();
@@ -154,7 +154,7 @@ void RedrawLoop(benchmark::State &state,
 
 // The natal stellium of 2000-02-26 12:00 UT at 51.5 N 0 E (Swiss Ephemeris positions): twelve
 // points, seven of them within 43 degrees, on every chart's planets and extra ring points.
-WheelCharts CrowdedCharts()
+ChartSet CrowdedCharts()
 {
     ChartRecord chart;
     chart.IsSample = false;
@@ -186,7 +186,7 @@ WheelCharts CrowdedCharts()
                    55.1543};
     chart.Ascendant = chart.Cusps[0];
     chart.Midheaven = chart.Cusps[9];
-    WheelCharts charts;
+    ChartSet charts;
     for (int c = 1; c <= MaxChartsDrawn; ++c)
         charts.SetChart(c, chart);
     return charts;

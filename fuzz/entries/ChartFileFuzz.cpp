@@ -82,9 +82,17 @@ QString CheckComputed(const ChartFileData &fileData)
     for (const LoadedChart &loaded : contents->Charts)
         if (QString fault = CheckChart(loaded.Chart, contents->Aspects); !fault.isEmpty())
             return fault;
-    (void)ChartListingText(contents.Value);
+    const ChartSet listed(contents.Value,
+                          contents.Notes,
+                          OrbChoices{contents->Aspects, contents->AspectGroups},
+                          ChartsDrawn::EachChartWithin(int(contents->Charts.size())));
+    for (int c = 1; c <= listed.Count(); ++c)
+        if (QString fault = CheckChart(listed.Loaded(c)->Chart, contents->Aspects);
+            !fault.isEmpty())
+            return fault;
+    (void)ChartListingText(listed);
     QJsonParseError error;
-    QJsonDocument::fromJson(ChartListingJson(contents.Value), &error);
+    QJsonDocument::fromJson(ChartListingJson(listed), &error);
     if (error.error != QJsonParseError::NoError)
         return QStringLiteral("the JSON listing does not read back: ") + error.errorString();
     return {};

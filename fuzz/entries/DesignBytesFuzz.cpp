@@ -60,9 +60,9 @@ void ResetDrawingState(DrawingSurface &surface)
 
 // Every chart a real one with all 35 points crowded into 40 degrees on both point rings, so that
 // every point ring of the design spreads them.
-const WheelCharts &CrowdedCharts()
+const ChartSet &CrowdedCharts()
 {
-    static const WheelCharts *const charts = [] {
+    static const ChartSet *const charts = [] {
         ChartRecord chart;
         chart.IsSample = false;
         for (int point = 1; point <= 35; ++point) {
@@ -71,7 +71,7 @@ const WheelCharts &CrowdedCharts()
             chart.PlanetRingPoints.push_back(point);
             chart.ExtraRingPoints.push_back(36 - point);
         }
-        auto *made = new WheelCharts;
+        auto *made = new ChartSet;
         for (int c = 1; c <= MaxChartsDrawn; ++c)
             made->SetChart(c, chart);
         return made;

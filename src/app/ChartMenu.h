@@ -34,7 +34,9 @@ public:
     ChartMenu(UserDialogs &dialogs, ChartMenuActions actions, QWidget &preview, QObject *parent);
 
     const ChartSelection &Selection() const { return m_selection; }
-    const WheelCharts &Charts() const { return m_selection.Charts(); }
+    const ChartSet &Charts() const { return m_selection.Charts(); }
+    // The charts' aspects those the design draws.
+    void DrawFor(const ChartsDrawn &drawn) { m_selection.DrawFor(drawn); }
     QLabel &Label() { return *m_label; }
 
     // The charts of the last run, without a message when they can no longer be drawn; the

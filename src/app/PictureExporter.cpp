@@ -1,6 +1,5 @@
 #include "app/PictureExporter.h"
 
-#include "chart/ChartFile.h"
 #include "design/RunTimeError.h"
 #include "design/ShowMessage.h"
 #include "editor/ChartSelection.h"
@@ -67,15 +66,6 @@ PrintSettings PrintSettingsOf(const ExportSubject &subject, const PictureSize &p
             page.landscape};
 }
 
-// The charts' data for the header: the charts in use, computed again (a "now" chart at the moment
-// of printing); nothing for the sample.
-ChartFileContents HeaderSource(const ChartSelection &charts)
-{
-    if (charts.Source() == ChartSource::Sample)
-        return {};
-    return ComputeCharts(charts.InUse());
-}
-
 } // namespace
 
 PageOptions PageOptionsOf(const PictureSize &choice, PictureFormat format)
@@ -92,8 +82,7 @@ PageOptions PageOptionsOf(const PictureSize &choice, PictureFormat format)
 
 PageContents PageContentsOf(const WheelDesign &design, const ChartSelection &charts)
 {
-    const ChartFileContents source = HeaderSource(charts);
-    return PageContentsFor(design, charts.Charts(), source.ok() ? &source : nullptr);
+    return PageContentsFor(design, charts.Charts());
 }
 
 PictureExporter::PictureExporter(UserDialogs &dialogs, DialogFolders &folders)

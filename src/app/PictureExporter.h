@@ -14,7 +14,7 @@
 
 class ChartSelection;
 class DialogFolders;
-class WheelCharts;
+class ChartSet;
 struct HostColorTables;
 struct WheelDesign;
 

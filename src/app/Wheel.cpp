@@ -354,6 +354,7 @@ void Wheel::MarkCircle(int circle)
 
 void Wheel::DrawWheel()
 {
+    m_chartMenu->DrawFor(ChartsDrawnBy(m_document.CurrentDesign, m_chartMenu->Charts().Count()));
     try {
         const WheelLayout layout = ::DrawWheel(m_document.CurrentDesign,
                                                m_preview->surface(),

@@ -5,7 +5,6 @@
 #include "chart/ChartPointNames.h"
 #include "chart/ComputeChart.h"
 #include "chart/Ephemeris.h"
-#include "chart/OrbSearch.h"
 
 #include <algorithm>
 
@@ -46,7 +45,6 @@ struct ComputeRefusal
 LoadedChart BirthChart(BirthData birth,
                        int chartNumber,
                        const RingLists &lists,
-                       const AspectTable &aspects,
                        const ChartFileOptions &options,
                        QStringList &notes)
 {
@@ -56,7 +54,7 @@ LoadedChart BirthChart(BirthData birth,
     request.Birth = birth;
     request.PlanetRingPoints = lists.planets;
     request.ExtraRingPoints = lists.extra;
-    request.Aspects = aspects;
+    request.Aspects.reset(); // found by the chart set, for what is drawn
     request.Now = options.Now;
     if (!options.EphemerisFolder.isEmpty())
         request.EphemerisFolder = options.EphemerisFolder;
@@ -86,7 +84,6 @@ double DefaultReadyAyanamsa(const ChartFileOptions &options)
 LoadedChart ReadyChart(const ReadyChartEntry &ready,
                        int chartNumber,
                        const RingLists &lists,
-                       const AspectTable &aspects,
                        const ChartFileOptions &options)
 {
     LoadedChart loaded;
@@ -131,7 +128,6 @@ LoadedChart ReadyChart(const ReadyChartEntry &ready,
         present(lists.extra.empty()
                     ? std::vector<int>(DefaultExtraRingPoints.begin(), DefaultExtraRingPoints.end())
                     : lists.extra);
-    chart.Aspects = FindAspectsWithin(chart, aspects);
     return loaded;
 }
 
@@ -162,14 +158,11 @@ ChartFileContents ComputeCharts(const ChartFileData &fileData, const ChartFileOp
             const int chartNumber = int(i) + 1;
             const RingLists lists = RingListsOf(entry, fileData);
             if (const auto *birth = std::get_if<BirthData>(&entry.Data))
-                computed.Charts.push_back(BirthChart(
-                    *birth, chartNumber, lists, fileData.Aspects, options, contents.Notes));
+                computed.Charts.push_back(
+                    BirthChart(*birth, chartNumber, lists, options, contents.Notes));
             else
-                computed.Charts.push_back(ReadyChart(std::get<ReadyChartEntry>(entry.Data),
-                                                     chartNumber,
-                                                     lists,
-                                                     fileData.Aspects,
-                                                     options));
+                computed.Charts.push_back(ReadyChart(
+                    std::get<ReadyChartEntry>(entry.Data), chartNumber, lists, options));
         }
     } catch (const ComputeRefusal &refusal) {
         return ChartFileContents::Refused(refusal.message);

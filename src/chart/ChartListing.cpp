@@ -130,21 +130,21 @@ QByteArray ChartJson(const LoadedChart &loaded)
 
 } // namespace
 
-QString ChartListingText(const ComputedCharts &contents)
+QString ChartListingText(const ChartSet &charts)
 {
     QStringList lines;
-    for (std::size_t i = 0; i < contents.Charts.size(); ++i) {
-        if (i > 0)
+    for (int c = 1; c <= charts.Count(); ++c) {
+        if (c > 1)
             lines << QString();
-        ListChart(contents.Charts[i], int(i) + 1, lines);
+        ListChart(*charts.Loaded(c), c, lines);
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QByteArray ChartListingJson(const ComputedCharts &contents)
+QByteArray ChartListingJson(const ChartSet &charts)
 {
-    QByteArrayList charts;
-    for (const LoadedChart &loaded : contents.Charts)
-        charts << ChartJson(loaded);
-    return "{\"charts\": [\n  " + charts.join(",\n  ") + "\n]}\n";
+    QByteArrayList listed;
+    for (int c = 1; c <= charts.Count(); ++c)
+        listed << ChartJson(*charts.Loaded(c));
+    return "{\"charts\": [\n  " + listed.join(",\n  ") + "\n]}\n";
 }

@@ -2,10 +2,11 @@
 // cusps and aspects, as a text table or as JSON.
 #pragma once
 
-#include "chart/ChartFile.h"
+#include "chart/ChartSet.h"
 
 #include <QByteArray>
 #include <QString>
 
-QString ChartListingText(const ComputedCharts &contents);
-QByteArray ChartListingJson(const ComputedCharts &contents);
+// Each chart of the set with the aspects the set found within it.
+QString ChartListingText(const ChartSet &charts);
+QByteArray ChartListingJson(const ChartSet &charts);

@@ -275,7 +275,8 @@ ChartComputation ComputeChart(const ChartRequest &request)
         result.Notes << QStringLiteral("the ayanamsa cannot be computed; sidereal rings are not "
                                        "turned");
     chart.Ayanamsa = ayanamsa.ok() ? ayanamsa.Value : 0.0;
-    chart.Aspects = FindAspectsWithin(chart, request.Aspects);
+    if (request.Aspects)
+        chart.Aspects = FindAspectsWithin(chart, *request.Aspects);
     return result;
 }
 

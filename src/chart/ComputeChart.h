@@ -1,7 +1,8 @@
 // Computes a chart from birth data with the Swiss Ephemeris: the Sun to Pluto, the node, Chiron,
 // Ceres, Pallas, Juno and Vesta, the angles, the Vertex, the East Point and the Part of Fortune,
 // and any other point of the point table the library gives (the Uranian and hypothetical points,
-// Hygeia, Astraea) that the rings show; the houses, the ayanamsa and the chart's aspects.
+// Hygeia, Astraea) that the rings show; the houses, the ayanamsa and, when asked, the chart's
+// aspects (a chart set finds them itself, for the points a drawing shows: ChartSet.h).
 #pragma once
 
 #include "base/Outcome.h"
@@ -12,6 +13,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The ephemeris files of the swe-basic-data package.
@@ -29,7 +31,9 @@ struct ChartRequest
     QDateTime Now;                     // the moment of a "now" chart; the clock's when invalid
     std::vector<int> PlanetRingPoints; // empty: the defaults
     std::vector<int> ExtraRingPoints;  // empty: the defaults
-    AspectTable Aspects = DefaultAspectKinds;
+    // The chart's aspects within itself are found with this table; none for a chart of a chart
+    // set, whose aspects the set finds for what is drawn.
+    std::optional<AspectTable> Aspects = DefaultAspectKinds;
     QString EphemerisFolder = QString::fromLatin1(DefaultEphemerisFolder);
 };
 

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <atomic>
 #include <optional>
 
 namespace {
+
+std::atomic<long> Searches{0};
 
 bool IsNodePair(int a, int b)
 {
@@ -58,7 +61,24 @@ std::vector<ChartPoint> AspectPointsOf(const ChartRecord &chart)
 
 std::vector<ChartAspect> FindAspectsWithin(const ChartRecord &chart, const AspectTable &table)
 {
-    const std::vector<ChartPoint> points = AspectPointsOf(chart);
+    return FindAspectsAmong(AspectPointsOf(chart), table);
+}
+
+std::vector<ChartAspect>
+FindAspectsBetween(const ChartRecord &from, const ChartRecord &to, const AspectTable &table)
+{
+    return FindAspectsBetween(AspectPointsOf(from), AspectPointsOf(to), table);
+}
+
+long AspectSearchCount()
+{
+    return Searches.load();
+}
+
+std::vector<ChartAspect> FindAspectsAmong(const std::vector<ChartPoint> &points,
+                                          const AspectTable &table)
+{
+    ++Searches;
     std::vector<ChartAspect> aspects;
     for (std::size_t i = 0; i < points.size(); ++i)
         for (std::size_t j = i + 1; j < points.size(); ++j) {
@@ -71,11 +91,11 @@ std::vector<ChartAspect> FindAspectsWithin(const ChartRecord &chart, const Aspec
     return aspects;
 }
 
-std::vector<ChartAspect>
-FindAspectsBetween(const ChartRecord &from, const ChartRecord &to, const AspectTable &table)
+std::vector<ChartAspect> FindAspectsBetween(const std::vector<ChartPoint> &fromPoints,
+                                            const std::vector<ChartPoint> &toPoints,
+                                            const AspectTable &table)
 {
-    const std::vector<ChartPoint> fromPoints = AspectPointsOf(from);
-    const std::vector<ChartPoint> toPoints = AspectPointsOf(to);
+    ++Searches;
     std::vector<ChartAspect> aspects;
     for (const ChartPoint &a : fromPoints)
         for (const ChartPoint &b : toPoints)

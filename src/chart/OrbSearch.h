@@ -22,3 +22,15 @@ std::vector<ChartAspect> FindAspectsWithin(const ChartRecord &chart,
 std::vector<ChartAspect> FindAspectsBetween(const ChartRecord &from,
                                             const ChartRecord &to,
                                             const AspectTable &table = DefaultAspectKinds);
+
+// The same searches over the points given, in their order: each pair of the list once (the node
+// pair and a point with itself left out), and every point of one list against every point of the
+// other. The two above search the points AspectPointsOf gives.
+std::vector<ChartAspect> FindAspectsAmong(const std::vector<ChartPoint> &points,
+                                          const AspectTable &table);
+std::vector<ChartAspect> FindAspectsBetween(const std::vector<ChartPoint> &from,
+                                            const std::vector<ChartPoint> &to,
+                                            const AspectTable &table);
+
+// How many searches of either kind this process has made: the tests count them per drawing.
+long AspectSearchCount();

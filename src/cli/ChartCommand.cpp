@@ -33,9 +33,14 @@ int RunChartCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         return ReportFailure(err, contents.Error);
     for (const QString &note : contents.Notes)
         ReportNote(err, note);
-    if (arguments.options.contains(json))
-        out << PrintableLines(QString::fromUtf8(ChartListingJson(contents.Value)));
+    const bool asJson = arguments.options.contains(json);
+    const ChartSet charts(asJson ? contents.Value : WithPrintableTexts(contents.Value),
+                          contents.Notes,
+                          OrbChoices{contents->Aspects, contents->AspectGroups},
+                          ChartsDrawn::EachChartWithin(int(contents->Charts.size())));
+    if (asJson)
+        out << PrintableLines(QString::fromUtf8(ChartListingJson(charts)));
     else
-        out << ChartListingText(WithPrintableTexts(contents.Value));
+        out << ChartListingText(charts);
     return CliExit::Success;
 }

@@ -10,7 +10,7 @@
 #include "design/WheelDesign.h"
 #include "files/LoadDesign.h"
 #include "host/HostEnvironment.h"
-#include "render/ChartFileCharts.h"
+#include "render/DrawWheel.h"
 #include "render/DesignPicture.h"
 #include "render/DrawingSurface.h"
 #include "render/LayoutMap.h"
@@ -222,15 +222,17 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
             return ReportFailure(err, error);
     }
 
-    WheelCharts charts;
-    ChartFileContents contents;
+    ChartSet charts;
     if (chartPath) {
-        contents = ReadChartFileAt(*chartPath);
+        const ChartFileContents contents = ReadChartFileAt(*chartPath);
         if (!contents.ok())
             return ReportFailure(err, contents.Error);
         for (const QString &note : contents.Notes)
             ReportNote(err, note);
-        charts = ChartsOfFile(contents);
+        charts = ChartSet(contents.Value,
+                          contents.Notes,
+                          OrbChoices{contents->Aspects, contents->AspectGroups},
+                          ChartsDrawnBy(design, int(contents->Charts.size())));
     }
 
     request.size = size;
@@ -243,7 +245,7 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
             MakePicture(design,
                         environment.colors,
                         charts,
-                        PageContentsFor(design, charts, chartPath ? &contents : nullptr),
+                        PageContentsFor(design, charts),
                         request,
                         layoutPath ? &layout : nullptr,
                         &pageSize);

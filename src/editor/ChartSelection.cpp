@@ -4,7 +4,6 @@
 #include "base/WholeFile.h"
 #include "chart/ChartFile.h"
 #include "editor/OrbSettings.h"
-#include "render/ChartFileCharts.h"
 
 #include <QSettings>
 
@@ -76,9 +75,8 @@ void ChartSelection::UseSample()
     m_source = ChartSource::Sample;
     m_inUse = ChartFileData();
     m_beforeTransits.reset();
-    m_charts = WheelCharts();
+    m_charts = ChartSet();
     m_names.clear();
-    m_notes.clear();
 }
 
 QString ChartSelection::UseFile(const QString &path)
@@ -174,20 +172,27 @@ ChartFileData ChartSelection::WithAspects(ChartFileData charts) const
 
 QString ChartSelection::Use(ChartSource source, const QString &path, const ChartFileData &charts)
 {
-    const ChartFileContents contents = ComputeCharts(WithAspects(charts));
+    ChartFileOptions options;
+    options.Now = m_now;
+    const ChartFileContents contents = ComputeCharts(WithAspects(charts), options);
     if (!contents.ok())
         return contents.Error;
     m_source = source;
     m_filePath = path;
     m_inUse = charts;
     m_beforeTransits.reset();
-    m_charts = ChartsOfFile(contents, m_aspects);
-    m_notes = contents.Notes;
+    m_charts = ChartSet(contents.Value, contents.Notes, m_aspects, m_drawn);
     m_names.clear();
     for (std::size_t k = 0; k < contents->Charts.size(); ++k)
         m_names << ChartDisplayName(QString::fromStdString(contents->Charts[k].Chart.Name),
                                     int(k + 1));
     return {};
+}
+
+void ChartSelection::DrawFor(const ChartsDrawn &drawn)
+{
+    m_drawn = drawn;
+    m_charts = m_charts.For(drawn);
 }
 
 void ChartSelection::Save(QSettings &settings) const

@@ -6,7 +6,9 @@
 
 #include "chart/ChartFileData.h"
 #include "chart/OrbChoices.h"
-#include "render/WheelCharts.h"
+#include "chart/ChartSet.h"
+
+#include <QDateTime>
 
 #include <QString>
 #include <QStringList>
@@ -31,9 +33,15 @@ public:
     // last entered.
     const ChartFileData &ForEntry() const;
 
-    // The charts to draw, and the notes of their computation (points left out and the like).
-    const WheelCharts &Charts() const { return m_charts; }
-    const QStringList &Notes() const { return m_notes; }
+    // The charts to draw with their birth data and the notes of their computation (points left
+    // out and the like): the preview, the page's header and every export read this one set.
+    const ChartSet &Charts() const { return m_charts; }
+    const QStringList &Notes() const { return m_charts.Notes(); }
+    // Makes the set's aspects those of a drawing; found again only when it shows other points or
+    // charts than the last.
+    void DrawFor(const ChartsDrawn &drawn);
+    // The moment a "now" chart is computed for when chosen; the clock's when invalid.
+    void SetNow(const QDateTime &now) { m_now = now; }
 
     // The names of the charts in use, for the preview's corner; empty for the sample.
     QString Caption() const;
@@ -71,7 +79,8 @@ private:
     ChartFileData m_entered;                    // the charts last entered in the dialog
     std::optional<ChartEntry> m_beforeTransits; // chart 2 as it was before Transits Now
     OrbChoices m_aspects;                       // drawn, saved in chart files and remembered
-    WheelCharts m_charts;
+    ChartSet m_charts;
+    ChartsDrawn m_drawn; // what the preview last drew
+    QDateTime m_now;
     QStringList m_names;
-    QStringList m_notes;
 };

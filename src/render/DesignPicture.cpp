@@ -28,7 +28,7 @@ void CheckPictureSize(QSize size, double ratio)
 void DrawOn(DrawingSurface &surface,
             const WheelDesign &design,
             const HostColorTables &colors,
-            const WheelCharts &charts,
+            const ChartSet &charts,
             LayoutMap *layoutMap)
 {
     surface.CentreOrigin();
@@ -40,7 +40,7 @@ void DrawOn(DrawingSurface &surface,
 QImage DrawDesignPicture(const WheelDesign &design,
                          QSize size,
                          const HostColorTables &colors,
-                         const WheelCharts &charts,
+                         const ChartSet &charts,
                          LayoutMap *layoutMap,
                          double ratio)
 {
@@ -54,7 +54,7 @@ QImage DrawDesignPicture(const WheelDesign &design,
 void DrawDesignDrawing(const WheelDesign &design,
                        QSize size,
                        const HostColorTables &colors,
-                       const WheelCharts &charts,
+                       const ChartSet &charts,
                        VectorDrawing &drawing,
                        LayoutMap *layoutMap)
 {

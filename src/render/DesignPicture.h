@@ -9,14 +9,14 @@
 class LayoutMap;
 class QByteArray;
 class VectorDrawing;
-class WheelCharts;
+class ChartSet;
 struct HostColorTables;
 struct WheelDesign;
 
 // Each side of a picture in pixels (its size times the ratio) is at most this.
 inline constexpr int MaxPicturePixels = 8192;
 
-const WheelCharts &SampleCharts();
+const ChartSet &SampleCharts();
 
 // The preview of the given interior size (origin at its centre) with the design drawn on it with
 // the charts, at the device pixel ratio given (the picture has size times ratio pixels). Raises
@@ -26,7 +26,7 @@ const WheelCharts &SampleCharts();
 QImage DrawDesignPicture(const WheelDesign &design,
                          QSize size,
                          const HostColorTables &colors,
-                         const WheelCharts &charts = SampleCharts(),
+                         const ChartSet &charts = SampleCharts(),
                          LayoutMap *layoutMap = nullptr,
                          double ratio = 1.0);
 
@@ -35,7 +35,7 @@ QImage DrawDesignPicture(const WheelDesign &design,
 void DrawDesignDrawing(const WheelDesign &design,
                        QSize size,
                        const HostColorTables &colors,
-                       const WheelCharts &charts,
+                       const ChartSet &charts,
                        VectorDrawing &drawing,
                        LayoutMap *layoutMap = nullptr);
 

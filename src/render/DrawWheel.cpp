@@ -73,19 +73,60 @@ void DrawRing(DrawingSurface &surface, const char *name, int chart, Draw draw)
     });
 }
 
-} // namespace
-
-AspectsDrawn AspectsDrawnFor(const WheelDesign &design, const WheelCharts &charts)
+// The From and To charts of the design's aspect lines: a chart number outside the design's
+// charts means chart 1 for From and the From chart itself for To.
+std::pair<int, int> AspectChartsOf(const WheelDesign &design)
 {
     const int chartCount = CountInTable(design.NumCharts, MaxChartsDrawn);
     const auto inDesign = [chartCount](int c) { return c >= 1 && c <= chartCount; };
     const int from = inDesign(design.AspectLines.FromChart) ? design.AspectLines.FromChart : 1;
     const int to = inDesign(design.AspectLines.ToChart) ? design.AspectLines.ToChart : from;
-    const ChartRecord &fromChart = charts.Chart(from);
-    const ChartRecord &toChart = charts.Chart(to);
+    return {from, to};
+}
+
+bool DrawsAspectLines(const WheelDesign &design)
+{
+    return design.AspectLines.FromCircle >= 1 && design.DialDegrees == 360.0f;
+}
+
+} // namespace
+
+ChartsDrawn ChartsDrawnBy(const WheelDesign &design, int ownCharts)
+{
+    ChartsDrawn drawn;
+    const auto [from, to] = AspectChartsOf(design);
+    // The sample's aspects are its own; a real From chart with a sample To chart draws its own.
+    if (!DrawsAspectLines(design) || from > ownCharts)
+        return drawn;
+    const int paired = to <= ownCharts ? to : from;
+    drawn.aspectPairs = {{from, paired}};
+    for (const int c : {from, paired})
+        drawn.rings[static_cast<std::size_t>(c - 1)] = {IsPlaced(design.Planets(c)),
+                                                        IsPlaced(design.ExtraRingPoints(c))};
+    return drawn;
+}
+
+AspectsDrawn AspectsDrawnFor(const WheelDesign &design, const ChartSet &charts)
+{
+    const auto [from, to] = AspectChartsOf(design);
+    const ChartRecord &fromChart = ChartOf(charts, from);
+    const ChartRecord &toChart = ChartOf(charts, to);
     if (fromChart.IsSample)
         return {fromChart, fromChart, from, from, fromChart.Aspects};
     const bool between = to != from && !toChart.IsSample;
+    if (const std::optional<ChartsDrawn> &madeFor = charts.MadeFor()) {
+        // The set's aspects are those of the points drawn; a set made for another drawing is
+        // searched again for this one.
+        const ChartsDrawn wanted = ChartsDrawnBy(design, charts.Count());
+        std::optional<ChartSet> remade;
+        if (!(*madeFor == wanted))
+            remade = charts.For(wanted);
+        const ChartSet &found = remade ? *remade : charts;
+        if (!between)
+            return {fromChart, fromChart, from, from, ChartOf(found, from).Aspects};
+        return {fromChart, toChart, from, to, found.AspectsBetween(from, to)};
+    }
+    // Charts given one by one carry aspects of any points: those drawn are kept.
     const std::vector<int> fromDrawn = DrawnPointsOf(design, fromChart, from);
     if (!between)
         return {fromChart,
@@ -131,7 +172,7 @@ WheelLayout DrawWheel(const WheelDesign &design,
 WheelLayout DrawWheel(const WheelDesign &design,
                       DrawingSurface &surface,
                       const HostColorTables &colors,
-                      const WheelCharts &charts,
+                      const ChartSet &charts,
                       UserDialogs *dialogs,
                       LayoutMap *layoutMap)
 {
@@ -171,7 +212,7 @@ WheelLayout DrawWheel(const WheelDesign &design,
                 DrawZodiacRing(wheel,
                                design.Zodiac(c, s),
                                design.HouseLines(1, 1),
-                               charts.Chart(c),
+                               ChartOf(charts, c),
                                baseAscendant);
             });
         }
@@ -180,7 +221,7 @@ WheelLayout DrawWheel(const WheelDesign &design,
     if (design.DialDegrees == 360.0f) {
         float chartAscendant = 0;
         for (int c = 1; c <= chartCount; ++c) {
-            const ChartRecord &chart = charts.Chart(c);
+            const ChartRecord &chart = ChartOf(charts, c);
             mapChart(c);
             SkipOnError(
                 [&] { chartAscendant = ChartAscendantOf(design, charts, baseAscendant, c); });
@@ -210,7 +251,7 @@ WheelLayout DrawWheel(const WheelDesign &design,
     // The points lie on top of everything, chart by chart.
     float chartAscendant = 0;
     for (int c = 1; c <= chartCount; ++c) {
-        const ChartRecord &chart = charts.Chart(c);
+        const ChartRecord &chart = ChartOf(charts, c);
         mapChart(c);
         SkipOnError([&] { chartAscendant = ChartAscendantOf(design, charts, baseAscendant, c); });
         DrawRing(surface, "planets", c, [&] {

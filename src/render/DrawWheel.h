@@ -11,8 +11,9 @@
 class DrawingSurface;
 class LayoutMap;
 class UserDialogs;
-class WheelCharts;
+class ChartSet;
 struct ChartAspect;
+struct ChartsDrawn;
 struct ChartRecord;
 struct HostColorTables;
 struct WheelDesign;
@@ -35,7 +36,7 @@ struct WheelLayout
 WheelLayout DrawWheel(const WheelDesign &design,
                       DrawingSurface &surface,
                       const HostColorTables &colors,
-                      const WheelCharts &charts,
+                      const ChartSet &charts,
                       UserDialogs *dialogs = nullptr,
                       LayoutMap *layoutMap = nullptr);
 
@@ -55,11 +56,16 @@ struct AspectsDrawn
     std::vector<ChartAspect> aspects;
 };
 
+// What the design draws of a chart set whose charts 1..ownCharts are its own: the rings each
+// aspected chart places and the pair of charts its aspect lines join (none when it draws no
+// aspect lines or they would show the sample's own).
+ChartsDrawn ChartsDrawnBy(const WheelDesign &design, int ownCharts);
+
 // The From chart's own aspects, or those found between the From and To charts when both are
 // real charts of the design. A chart number outside the design's charts means chart 1 for From
 // and the From chart itself for To. A real chart's lines join only the points its rings draw;
 // the sample's five aspects are drawn as they are.
-AspectsDrawn AspectsDrawnFor(const WheelDesign &design, const WheelCharts &charts);
+AspectsDrawn AspectsDrawnFor(const WheelDesign &design, const ChartSet &charts);
 
 // Circles 1..NumCircles, then the fill of the background around the wheel.
 void DrawCircles(const WheelRenderContext &wheel);

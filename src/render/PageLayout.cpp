@@ -1,6 +1,5 @@
 #include "render/PageLayout.h"
 
-#include "chart/ChartFile.h"
 #include "design/WheelDesign.h"
 #include "render/AnnotationTexts.h"
 #include "render/DrawWheel.h"
@@ -135,22 +134,20 @@ AspectGrid GridOf(const AspectsDrawn &drawn)
 
 } // namespace
 
-PageContents
-PageContentsFor(const WheelDesign &design, const WheelCharts &charts, const ChartFileContents *file)
+PageContents PageContentsFor(const WheelDesign &design, const ChartSet &charts)
 {
     PageContents contents;
     const bool sidereal = HasSiderealZodiac(design);
     const int chartCount = std::clamp<int>(design.NumCharts, 1, MaxChartsDrawn);
     for (int c = 1; c <= chartCount; ++c) {
-        const ChartRecord &chart = charts.Chart(c);
+        const ChartRecord &chart = ChartOf(charts, c);
         if (chart.IsSample) {
             if (c == 1)
                 contents.headings.push_back({QStringLiteral("Sample chart")});
             continue;
         }
         QStringList heading{QString::fromStdString(chart.Name)};
-        if (file && c <= static_cast<int>(file->Value.Charts.size()))
-            heading << BirthLines(file->Value.Charts[static_cast<std::size_t>(c - 1)], sidereal);
+        heading << BirthLines(*charts.Loaded(c), sidereal);
         contents.headings.push_back(heading);
     }
     if (design.AspectLines.FromCircle >= 1 && design.DialDegrees == 360.0f) {

@@ -4,8 +4,6 @@
 // PDF and print, pixels for SVG and PNG); the same boxes serve every format and the layout map.
 #pragma once
 
-#include "chart/ChartFile.h"
-
 #include <QColor>
 #include <QRectF>
 #include <QSizeF>
@@ -14,7 +12,7 @@
 
 #include <vector>
 
-class WheelCharts;
+class ChartSet;
 struct WheelDesign;
 
 enum class PaperSize { Picture, A4, Letter };
@@ -67,12 +65,10 @@ struct PageContents
     AspectGrid grid;
 };
 
-// The furniture of the charts drawn: a heading for each chart (only its name for the sample);
-// with a chart file, each birth chart's date, time, zone, UT, place, house system and, for a design
-// with a sidereal zodiac, its ayanamsa.
-PageContents PageContentsFor(const WheelDesign &design,
-                             const WheelCharts &charts,
-                             const ChartFileContents *file = nullptr);
+// The furniture of the charts drawn, as the set holds them (nothing is computed again): a heading
+// for each chart (only its name for the sample); each birth chart's date, time, zone, UT, place,
+// house system and, for a design with a sidereal zodiac, its ayanamsa.
+PageContents PageContentsFor(const WheelDesign &design, const ChartSet &charts);
 
 // The boxes of one page, in its units.
 struct PageBoxes

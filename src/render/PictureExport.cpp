@@ -129,7 +129,7 @@ QString NameWithSuffix(const QString &fileName, PictureFormat format)
 
 DesignPage::DesignPage(const WheelDesign &design,
                        const HostColorTables &colors,
-                       const WheelCharts &charts,
+                       const ChartSet &charts,
                        PageContents contents,
                        QSize size,
                        LayoutMap *layoutMap)
@@ -169,7 +169,7 @@ void DesignPage::Paint(QPainter &painter,
 
 QByteArray MakePicture(const WheelDesign &design,
                        const HostColorTables &colors,
-                       const WheelCharts &charts,
+                       const ChartSet &charts,
                        const PageContents &contents,
                        const PictureRequest &request,
                        LayoutMap *layoutMap,
@@ -243,7 +243,7 @@ QByteArray MakePicture(const WheelDesign &design,
 
 QString ExportPicture(const WheelDesign &design,
                       const HostColorTables &colors,
-                      const WheelCharts &charts,
+                      const ChartSet &charts,
                       const PageContents &contents,
                       const PictureRequest &request,
                       const QString &path)

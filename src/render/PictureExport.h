@@ -17,7 +17,7 @@
 
 class LayoutMap;
 class QPainter;
-class WheelCharts;
+class ChartSet;
 struct HostColorTables;
 struct WheelDesign;
 
@@ -46,7 +46,7 @@ public:
     // Raises RunTimeError as DrawDesignPicture does.
     DesignPage(const WheelDesign &design,
                const HostColorTables &colors,
-               const WheelCharts &charts,
+               const ChartSet &charts,
                PageContents contents,
                QSize size,
                LayoutMap *layoutMap = nullptr);
@@ -79,7 +79,7 @@ private:
 // otherwise). Raises RunTimeError when the design cannot be drawn at that size.
 QByteArray MakePicture(const WheelDesign &design,
                        const HostColorTables &colors,
-                       const WheelCharts &charts,
+                       const ChartSet &charts,
                        const PageContents &contents,
                        const PictureRequest &request,
                        LayoutMap *layoutMap = nullptr,
@@ -89,7 +89,7 @@ QByteArray MakePicture(const WheelDesign &design,
 // written. Returns an empty string, or the reason naming the file.
 QString ExportPicture(const WheelDesign &design,
                       const HostColorTables &colors,
-                      const WheelCharts &charts,
+                      const ChartSet &charts,
                       const PageContents &contents,
                       const PictureRequest &request,
                       const QString &path);

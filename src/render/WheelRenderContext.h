@@ -14,7 +14,7 @@ struct WheelRenderContext
 {
     const WheelDesign &design;
     DrawingSurface &surface;
-    const WheelCharts &charts;
+    const ChartSet &charts;
     const HostColorTables &colors;
     float FontScale = 1;            // the preview's smaller side over 421 pixels
     Int16 WheelRadius = 0;          // the whole wheel's radius in pixels at this size

@@ -1,5 +1,6 @@
 // The chart file: what it gives for good files, and the message for each kind of bad one.
 #include "chart/ChartFile.h"
+#include "chart/ChartSet.h"
 #include "chart/ChartFileData.h"
 #include "chart/ComputeChart.h"
 
@@ -60,7 +61,13 @@ TEST(ChartFile, ReadsBirthDataNowAndReadyPositions)
     EXPECT_EQ(birth.Houses, HouseSystem::Koch);
     EXPECT_EQ(std::vector<int>(birth.Chart.PlanetRingPoints),
               std::vector<int>(DefaultPlanetRingPoints.begin(), DefaultPlanetRingPoints.end()));
-    EXPECT_FALSE(birth.Chart.Aspects.empty());
+    // The charts come without aspects: the chart set finds those a drawing or a listing shows.
+    EXPECT_TRUE(birth.Chart.Aspects.empty());
+    const ChartSet listed(contents.Value,
+                          contents.Notes,
+                          OrbChoices{contents->Aspects, contents->AspectGroups},
+                          ChartsDrawn::EachChartWithin(3));
+    EXPECT_FALSE(listed.OwnChart(1)->Aspects.empty());
 
     EXPECT_EQ(contents->Charts[1].Universal, options.Now);
 
@@ -74,15 +81,17 @@ TEST(ChartFile, ReadsBirthDataNowAndReadyPositions)
     EXPECT_EQ(ready.PlanetRingPoints, (std::vector<int>{3, 5}));
     EXPECT_EQ(ready.ExtraRingPoints, (std::vector<int>{22, 23}));
     // The Sun and Mercury 3.4 degrees apart: a conjunction within the default orb; the angles
-    // from the cusps take part too (the Ascendant and the Midheaven square).
+    // from the cusps are points of the chart, but the Ascendant's square to the Midheaven is the
+    // houses' own geometry, no aspect.
+    const std::vector<ChartAspect> &aspects = listed.OwnChart(3)->Aspects;
     const auto has = [&](int from, int to, double angle, double orb) {
-        return std::any_of(ready.Aspects.begin(), ready.Aspects.end(), [&](const ChartAspect &a) {
+        return std::any_of(aspects.begin(), aspects.end(), [&](const ChartAspect &a) {
             return a.FromPoint == from && a.ToPoint == to && a.Angle == angle &&
                    std::abs(a.Orb - orb) < 1e-9;
         });
     };
     EXPECT_TRUE(has(3, 5, 0, 3.4));
-    EXPECT_TRUE(has(22, 23, 90, 0));
+    EXPECT_FALSE(has(22, 23, 90, 0));
     EXPECT_FALSE(has(3, 22, 30, 3.9)); // beyond the semi-sextile's orb of 2
 }
 
@@ -99,7 +108,11 @@ TEST(ChartFile, RingListsAndAspectSettingsApply)
            "planets": [1]}]})";
     const ChartFileContents contents = ReadChartFile(json);
     ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
-    const ChartRecord &first = contents->Charts[0].Chart;
+    const ChartSet listed(contents.Value,
+                          contents.Notes,
+                          OrbChoices{contents->Aspects, contents->AspectGroups},
+                          ChartsDrawn::EachChartWithin(2));
+    const ChartRecord &first = *listed.OwnChart(1);
     EXPECT_EQ(first.PlanetRingPoints, (std::vector<int>{3, 1}));
     EXPECT_EQ(first.ExtraRingPoints, (std::vector<int>{22}));
     // Mars is on no ring, so it has no aspect; the Sun and the Moon are 2 degrees apart, beyond
@@ -108,7 +121,7 @@ TEST(ChartFile, RingListsAndAspectSettingsApply)
     EXPECT_EQ(contents->Aspects[0].Orb, 1);
     EXPECT_EQ(contents->Aspects[0].Colour, 0x302010u);
 
-    const ChartRecord &second = contents->Charts[1].Chart;
+    const ChartRecord &second = *listed.OwnChart(2);
     EXPECT_EQ(second.PlanetRingPoints, (std::vector<int>{1}));
     EXPECT_TRUE(second.Aspects.empty()); // the Sun is on no ring of this chart
 }

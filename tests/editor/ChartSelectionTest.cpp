@@ -1,4 +1,5 @@
 #include "editor/ChartSelection.h"
+#include "render/WheelCharts.h"
 
 #include "support/BirthCharts.h"
 #include "support/QStringPrinter.h"
@@ -62,7 +63,7 @@ TEST_F(ChartSelectionTest, AReadyChartFileIsDrawnAsGiven)
     ASSERT_EQ(selection.UseFile(writeFile("ready.json", ReadyChart)), "");
     EXPECT_EQ(selection.Source(), ChartSource::File);
     EXPECT_EQ(selection.Caption(), "Ready");
-    const ChartRecord &chart = selection.Charts().Chart(1);
+    const ChartRecord &chart = ChartOf(selection.Charts(), 1);
     EXPECT_FALSE(chart.IsSample);
     EXPECT_EQ(chart.Ascendant, 100);
     const ChartPoint *moon = FindChartPoint(chart, 1);

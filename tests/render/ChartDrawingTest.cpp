@@ -86,7 +86,7 @@ TEST_F(ChartDrawing, RealChartsShareTheAnchorChartsFrameAndSampleChartsKeepTheir
         design.FixedAnchor = c.fixedAnchor ? FlagTrue : FlagFalse;
         design.AnchorDegrees = c.anchorDegrees;
         design.HouseAnchorChart = c.anchor;
-        WheelCharts given;
+        ChartSet given;
         if (c.chart1Real)
             given.SetChart(1, RealChart(100, 40, 200));
         if (c.chart2Real)
@@ -173,7 +173,7 @@ TEST_F(ChartDrawing, AspectLinesJoinTheFromAndToChartsWhenBothAreReal)
     for (const Case &c : cases) {
         design.AspectLines.FromChart = c.fromChart;
         design.AspectLines.ToChart = c.toChart;
-        charts = WheelCharts();
+        charts = ChartSet();
         charts.SetChart(1, RealChart(100, 40, 200));
         if (c.chart2Real)
             charts.SetChart(2, RealChart(250, 41, 300));

@@ -79,12 +79,12 @@ protected:
     // Draws the whole design with the chart as chart 1 at the size, with a map of its texts.
     void drawWith(const ChartRecord &chart, int size = PreviewSize)
     {
-        WheelCharts drawn;
+        ChartSet drawn;
         drawn.SetChart(1, chart);
         drawChart(drawn, size);
     }
 
-    void drawChart(const WheelCharts &drawn, int size)
+    void drawChart(const ChartSet &drawn, int size)
     {
         map.clear();
         recorder.clear();
@@ -199,7 +199,7 @@ TEST_F(CrowdedChart, EachChartOfASynastryIsSpreadOnItsOwnRing)
     design.Planets(2) = design.Planets(1);
     design.Planets(2).InnerCircle = 3;
     design.Planets(2).OuterCircle = 2;
-    WheelCharts drawn;
+    ChartSet drawn;
     drawn.SetChart(1, Stellium());
     drawn.SetChart(2, Rome1993());
     drawChart(drawn, 800);
@@ -287,7 +287,7 @@ TEST_F(CrowdedChart, ARingWithATextItCannotDrawFailsThereUnspread)
 {
     ChartRecord chart = Stellium();
     design.Planets(1).MinutesFontSize = std::numeric_limits<float>::quiet_NaN();
-    WheelCharts drawn;
+    ChartSet drawn;
     drawn.SetChart(1, chart);
     const WheelRenderContext wheel{
         design, surface, drawn, colors, fontScale, design.WheelRadius, &map};

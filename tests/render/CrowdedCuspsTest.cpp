@@ -73,7 +73,7 @@ class CrowdedCusps : public RingFixture
 protected:
     void draw(const ChartRecord &chart)
     {
-        WheelCharts drawn;
+        ChartSet drawn;
         for (int c = 1; c <= design.NumCharts; ++c)
             drawn.SetChart(c, chart);
         map.clear();

@@ -25,7 +25,7 @@ class DesignTemplates : public RingFixture
 protected:
     void drawWithStelliumInEveryChart()
     {
-        WheelCharts drawn;
+        ChartSet drawn;
         for (int c = 1; c <= design.NumCharts; ++c)
             drawn.SetChart(c, Stellium());
         map.clear();

@@ -21,7 +21,7 @@ protected:
         recorder.clear();
         WheelRenderContext wheel = context();
         wheel.layoutMap = &map;
-        DrawZodiacRing(wheel, design.Zodiac(1, 1), design.HouseLines(1, 1), charts.Chart(1), asc);
+        DrawZodiacRing(wheel, design.Zodiac(1, 1), design.HouseLines(1, 1), ChartOf(charts, 1), asc);
         return map.items();
     }
 

@@ -93,7 +93,7 @@ TEST(PageLayoutTest, TheContentsSayWhatIsDrawn)
         {"name": "Ada Example", "date": "1990-05-04", "time": "13:20", "zone": "Europe/Berlin",
          "latitude": -33.87, "longitude": 151.21, "houses": "regiomontanus"}]})");
     ASSERT_TRUE(file.ok()) << file.Error.toStdString();
-    const PageContents real = PageContentsFor(design, ChartsOfFile(file), &file);
+    const PageContents real = PageContentsFor(design, ChartsOfFile(file));
     ASSERT_EQ(real.headings.size(), 1u);
     EXPECT_EQ(real.headings[0],
               (QStringList{"Ada Example",

@@ -67,7 +67,7 @@ class RealCharts : public RingFixture
 protected:
     RealCharts() { MakeDefaultDesign(design); }
 
-    void draw(const WheelCharts &drawn, int size = 800)
+    void draw(const ChartSet &drawn, int size = 800)
     {
         map.clear();
         surface.Resize(size, size);
@@ -77,7 +77,7 @@ protected:
 
     void draw(const ChartRecord &chart)
     {
-        WheelCharts drawn;
+        ChartSet drawn;
         drawn.SetChart(1, chart);
         draw(drawn);
     }

@@ -7,6 +7,7 @@
 #include "design/WheelDesign.h"
 #include "render/ChartFileCharts.h"
 #include "render/ColorTables.h"
+#include "render/WheelCharts.h"
 #include "render/DesignPicture.h"
 #include "render/DrawWheel.h"
 #include "render/DrawingSurface.h"
@@ -134,7 +135,7 @@ protected:
     QString path(const QString &name) const { return directory.filePath(name); }
 
     QByteArray make(const WheelDesign &design,
-                    const WheelCharts &charts,
+                    const ChartSet &charts,
                     PictureFormat format,
                     PageOptions page = {},
                     const PageContents &contents = {},
@@ -270,13 +271,13 @@ constexpr char PlanetsAndSigns[] = R"({"charts": [
 
 TEST_F(VectorExportTest, SvgAndPdfInkThePixelsOfThePng)
 {
-    const WheelCharts three = ChartsOfFile(ReadChartFile(ThreeCharts));
-    ASSERT_FALSE(three.Chart(3).IsSample);
+    const ChartSet three = ChartsOfFile(ReadChartFile(ThreeCharts));
+    ASSERT_FALSE(ChartOf(three, 3).IsSample);
     const struct
     {
         const char *name;
         WheelDesign design;
-        const WheelCharts &charts;
+        const ChartSet &charts;
     } cases[] = {
         {"default", DefaultDesign(), SampleCharts()},
         {"heavy", HeavyDesign(), SampleCharts()},
@@ -349,7 +350,7 @@ TEST_F(VectorExportTest, ThinPrinterLinesThinTheVectorLinesOnly)
 TEST_F(VectorExportTest, SvgGroupsEveryItemOfTheLayoutMap)
 {
     const ChartFileContents file = ReadChartFile(ThreeCharts);
-    const WheelCharts three = ChartsOfFile(file);
+    const ChartSet three = ChartsOfFile(file);
     const WheelDesign design = ThreeChartDesign();
     LayoutMap map;
     const QByteArray svg = make(design, three, PictureFormat::Svg, {}, {}, &map);
@@ -433,12 +434,12 @@ TEST_F(VectorExportTest, SvgIsSelfContainedAndEscaped)
 {
     const ChartFileContents file = ReadChartFile(PlanetsAndSigns);
     ASSERT_TRUE(file.ok());
-    const WheelCharts charts = ChartsOfFile(file);
+    const ChartSet charts = ChartsOfFile(file);
     WheelDesign design = DefaultDesign();
     design.NumCharts = 2;
     PageOptions page;
     page.header = true;
-    const PageContents contents = PageContentsFor(design, charts, &file);
+    const PageContents contents = PageContentsFor(design, charts);
     const QByteArray svg = make(design, charts, PictureFormat::Svg, page, contents);
     const ReadSvg read = ReadSvgElements(svg);
     ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
@@ -504,7 +505,7 @@ TEST_F(VectorExportTest, DefaultSvgAtEightHundredPixelsIsSmall)
 // A browser draws the SVG as the PNG is drawn.
 TEST_F(VectorExportTest, ChromiumDrawsTheSvgAsThePng)
 {
-    const WheelCharts three = ChartsOfFile(ReadChartFile(ThreeCharts));
+    const ChartSet three = ChartsOfFile(ReadChartFile(ThreeCharts));
     const QImage png = DrawDesignPicture(ThreeChartDesign(), QSize(Side, Side), colours, three)
                            .convertToFormat(QImage::Format_RGB32);
     const QImage shown = chromiumShot(make(ThreeChartDesign(), three, PictureFormat::Svg), Side);

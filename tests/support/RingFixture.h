@@ -64,7 +64,7 @@ protected:
     DrawingSurface surface{PreviewSize, PreviewSize};
     HostColorTables colors;
     SampleChart sample;
-    WheelCharts charts; // every chart the sample unless a test gives its own
+    ChartSet charts; // every chart the sample unless a test gives its own
     float fontScale = 1;
     DrawingRecorder recorder{surface};
 };
