@@ -108,7 +108,7 @@ TEST(PageLayoutTest, TheContentsSayWhatIsDrawn)
          "latitude": -33.87, "longitude": 151.21}]})");
     ASSERT_TRUE(untimed.ok()) << untimed.Error.toStdString();
     EXPECT_EQ(
-        PageContentsFor(design, ChartsOfFile(untimed), &untimed).headings.at(0),
+        PageContentsFor(design, ChartsOfFile(untimed)).headings.at(0),
         (QStringList{
             "Untimed", "1990-05-04 time unknown UTC", "UT 1990-05-04 12:00", "33°52'S 151°13'E"}));
 }
