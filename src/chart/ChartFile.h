@@ -43,6 +43,10 @@ struct LoadedChart
     std::optional<HouseSystem> Houses; // the system used; none for ready positions
     QString Place;                     // the birth place as the file names it; may be empty
     std::optional<BirthData> Birth;    // what it was computed from; none for ready positions
+    ChartKind Kind = ChartKind::Natal;
+    // The moment a transit, progressed or directed chart is for; invalid for other kinds. For a
+    // progression Universal is the progressed moment, for a directed chart the birth's.
+    QDateTime For;
 };
 
 struct ComputedCharts

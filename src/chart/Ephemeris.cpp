@@ -201,25 +201,27 @@ BodyPosition EphemerisBody(const QString &folder, int number, double julianDayUt
     return position;
 }
 
-HousePositions EphemerisHouses(const QString &folder,
-                               double julianDayUt,
-                               double latitude,
-                               double longitude,
-                               HouseSystem system)
+namespace {
+
+// The code to ask for, Porphyry where the system collapses at the exact pole.
+char HouseCodeAt(double latitude, HouseSystem system)
 {
-    HousePositions houses;
-    PrepareThread(folder);
     const bool atThePole =
         std::fabs(latitude) == 90 &&
         std::count(std::begin(CollapsingAtThePole), std::end(CollapsingAtThePole), system) > 0;
-    const char code = atThePole ? PorphyryCode : HouseCodeOf(system);
-    double cusps[13] = {};
-    double angles[10] = {};
-    char error[AS_MAXCH] = {};
-    const int returned = swe_houses_ex2(
-        julianDayUt, 0, latitude, longitude, code, cusps, angles, nullptr, nullptr, error);
-    const std::optional<double> obliquity = TrueObliquity(julianDayUt);
-    if (!AllFinite(cusps) || !AllFinite(angles) || !obliquity)
+    return atThePole ? PorphyryCode : HouseCodeOf(system);
+}
+
+// The library's cusps and angles as a chart takes them.
+HousePositions HousesOf(const double (&cusps)[13],
+                        const double (&angles)[10],
+                        int returned,
+                        bool atThePole,
+                        double obliquity,
+                        const char *error)
+{
+    HousePositions houses;
+    if (!AllFinite(cusps) || !AllFinite(angles) || !std::isfinite(obliquity))
         return houses;
     houses.Found = true;
     // The library answers an error with Porphyry houses where the system fails near a pole.
@@ -230,13 +232,65 @@ HousePositions EphemerisHouses(const QString &folder,
     houses.Ascendant = NormalisedLongitude(angles[SE_ASC]);
     // Inside the polar circles some systems give the lower meridian's point as their Midheaven
     // (where the upper one stands below the horizon); the chart's Midheaven is always the upper.
-    houses.Midheaven = UpperMeridianPoint(angles[SE_ARMC], *obliquity);
+    houses.Midheaven = UpperMeridianPoint(angles[SE_ARMC], obliquity);
     houses.CuspTenOpposite =
         std::fabs(std::remainder(NormalisedLongitude(angles[SE_MC]) - houses.Midheaven, 360.0)) >
         90;
     houses.Vertex = NormalisedLongitude(angles[SE_VERTEX]);
     houses.EastPoint = NormalisedLongitude(angles[SE_EQUASC]);
+    houses.Ramc = NormalisedLongitude(angles[SE_ARMC]);
+    houses.Obliquity = obliquity;
     return houses;
+}
+
+} // namespace
+
+HousePositions EphemerisHouses(const QString &folder,
+                               double julianDayUt,
+                               double latitude,
+                               double longitude,
+                               HouseSystem system)
+{
+    PrepareThread(folder);
+    const char code = HouseCodeAt(latitude, system);
+    double cusps[13] = {};
+    double angles[10] = {};
+    char error[AS_MAXCH] = {};
+    const int returned = swe_houses_ex2(
+        julianDayUt, 0, latitude, longitude, code, cusps, angles, nullptr, nullptr, error);
+    const std::optional<double> obliquity = TrueObliquity(julianDayUt);
+    if (!obliquity)
+        return {};
+    return HousesOf(cusps, angles, returned, code != HouseCodeOf(system), *obliquity, error);
+}
+
+HousePositions EphemerisHousesOfRamc(
+    const QString &folder, double ramc, double latitude, double obliquity, HouseSystem system)
+{
+    PrepareThread(folder);
+    const char code = HouseCodeAt(latitude, system);
+    double cusps[13] = {};
+    double angles[10] = {};
+    char error[AS_MAXCH] = {};
+    const int returned = swe_houses_armc_ex2(NormalisedLongitude(ramc),
+                                             latitude,
+                                             obliquity,
+                                             code,
+                                             cusps,
+                                             angles,
+                                             nullptr,
+                                             nullptr,
+                                             error);
+    return HousesOf(cusps, angles, returned, code != HouseCodeOf(system), obliquity, error);
+}
+
+double RamcOfMidheaven(double midheaven, double obliquity)
+{
+    constexpr double Radian = std::numbers::pi / 180;
+    return NormalisedLongitude(
+        std::atan2(std::sin(midheaven * Radian) * std::cos(obliquity * Radian),
+                   std::cos(midheaven * Radian)) /
+        Radian);
 }
 
 double EphemerisAyanamsa(const QString &folder, double julianDayUt, Ayanamsa mode)
