@@ -2,6 +2,7 @@
 
 #include "base/RegularFile.h"
 #include "chart/ChartFile.h"
+#include "cli/AtMoment.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleDialogs.h"
 #include "design/DefaultDesign.h"
@@ -166,7 +167,10 @@ std::optional<double> ParseScale(const QString &text)
 
 int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
 {
-    const RenderArguments split = TakeValuedOptions(args);
+    const AtOption at = TakeAtOption(args);
+    if (!at.problem.isEmpty())
+        return ReportUsageError(err, "render", at.problem);
+    const RenderArguments split = TakeValuedOptions(at.rest);
     if (!split.problem.isEmpty())
         return ReportUsageError(err, "render", split.problem);
     const CliArguments arguments = SplitCliArguments(split.rest);
@@ -280,7 +284,9 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
     WheelCharts charts;
     ChartFileContents contents;
     if (split.chart.given) {
-        contents = ReadChartFileAt(split.chart.value);
+        ChartFileOptions options;
+        options.Now = at.moment;
+        contents = ReadChartFileAt(split.chart.value, options);
         if (!contents.ok())
             return ReportFailure(err, contents.Error);
         for (const QString &note : contents.Notes)

@@ -1,0 +1,67 @@
+#include "cli/AtMoment.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString AtName = QStringLiteral("--at");
+
+} // namespace
+
+QDateTime MomentOfText(const QString &text)
+{
+    if (text == QLatin1String("now"))
+        return QDateTime::currentDateTimeUtc();
+    // Without an offset the moment would depend on the machine's zone: refused.
+    static const QRegularExpression form(QStringLiteral(
+        "^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}(:\\d{2}(\\.\\d{1,3})?)?(Z|[+-]\\d{2}:\\d{2})$"));
+    if (!form.match(text).hasMatch())
+        return {};
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!moment.isValid())
+        return {};
+    const QDateTime universal = moment.toUTC();
+    if (universal.date().year() < 1 || universal.date().year() > 2999)
+        return {};
+    return universal;
+}
+
+AtOption TakeAtOption(const QStringList &args)
+{
+    AtOption taken;
+    bool given = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--")) {
+            taken.rest << args.mid(i);
+            break;
+        }
+        if (arg != AtName && !arg.startsWith(AtName + QLatin1Char('='))) {
+            taken.rest << arg;
+            continue;
+        }
+        if (given) {
+            taken.problem = QStringLiteral("--at given twice");
+            return taken;
+        }
+        given = true;
+        QString value;
+        if (arg != AtName)
+            value = arg.mid(AtName.size() + 1);
+        else if (i + 1 < args.size())
+            value = args.at(++i);
+        else {
+            taken.problem = QStringLiteral("--at needs a moment");
+            return taken;
+        }
+        taken.moment = MomentOfText(value);
+        if (!taken.moment.isValid()) {
+            taken.problem = QStringLiteral("--at: \"%1\" is not a moment such as "
+                                           "2026-12-18T09:30+01:00 (ISO 8601 with an offset, "
+                                           "years 1 to 2999) or \"now\"")
+                                .arg(value);
+            return taken;
+        }
+    }
+    return taken;
+}
