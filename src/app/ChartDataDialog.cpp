@@ -255,6 +255,10 @@ ChartDataDialog::ChartTexts ChartDataDialog::TextsOf(const ChartEntry &entry)
         texts.name = ready->Name;
         return texts;
     }
+    if (const auto *derived = std::get_if<DerivedChartEntry>(&entry.Data)) {
+        texts.name = derived->Name;
+        return texts;
+    }
     const BirthData &birth = std::get<BirthData>(entry.Data);
     texts.name = birth.Name;
     texts.place = birth.Place;
@@ -292,6 +296,11 @@ ChartDataDialog::ChartReading ChartDataDialog::read(const ChartTexts &texts) con
     ChartEntry entry = texts.entry;
     if (auto *ready = std::get_if<ReadyChartEntry>(&entry.Data)) {
         ready->Name = texts.name.trimmed();
+        reading.entry = entry;
+        return reading;
+    }
+    if (auto *derived = std::get_if<DerivedChartEntry>(&entry.Data)) {
+        derived->Name = texts.name.trimmed();
         reading.entry = entry;
         return reading;
     }
@@ -445,7 +454,7 @@ void ChartDataDialog::loadFields()
     m_latitude->setText(texts.latitude);
     m_longitude->setText(texts.longitude);
     ShowChoice(*m_houses, texts.houses);
-    const bool ready = std::holds_alternative<ReadyChartEntry>(texts.entry.Data);
+    const bool ready = !std::holds_alternative<BirthData>(texts.entry.Data);
     for (QWidget *field : {static_cast<QWidget *>(m_place),
                            static_cast<QWidget *>(m_now),
                            static_cast<QWidget *>(m_latitude),
@@ -458,8 +467,8 @@ void ChartDataDialog::loadFields()
 
 void ChartDataDialog::showReadings()
 {
-    const bool ready =
-        std::holds_alternative<ReadyChartEntry>(m_charts[std::size_t(m_shown - 1)].entry.Data);
+    const ChartEntry &shown = m_charts[std::size_t(m_shown - 1)].entry;
+    const bool ready = !std::holds_alternative<BirthData>(shown.Data);
     const bool timed = !ready && !m_now->isChecked();
     for (QWidget *field : {static_cast<QWidget *>(m_date),
                            static_cast<QWidget *>(m_time),
@@ -471,6 +480,12 @@ void ChartDataDialog::showReadings()
     };
     show(m_latitudeRead, ReadLatitude(m_latitude->text()), LatitudeText);
     show(m_longitudeRead, ReadLongitude(m_longitude->text()), LongitudeText);
+    if (const auto *derived = std::get_if<DerivedChartEntry>(&shown.Data)) {
+        m_moment->setText(
+            QStringLiteral("A %1 chart of the chart file, kept as it is")
+                .arg(QString::fromLatin1(NameOfChoice(ChartKindNames, derived->Kind))));
+        return;
+    }
     if (ready) {
         m_moment->setText(QStringLiteral("Positions given by the chart file, kept as they are"));
         return;

@@ -4,8 +4,10 @@
 // the choice is remembered between runs and never written into a design.
 #pragma once
 
+#include "chart/ChartFile.h"
 #include "chart/ChartFileData.h"
 #include "chart/OrbChoices.h"
+#include "editor/TimeStepping.h"
 #include "render/WheelCharts.h"
 
 #include <QString>
@@ -54,6 +56,10 @@ public:
     // opened with aspects of its own brings them.
     const OrbChoices &Aspects() const { return m_aspects; }
     QString SetAspects(const OrbChoices &aspects);
+    // Moves the moving chart (see TimeStepping.h) one step forward (+1) or back (-1).
+    QString Step(TimeStep step, int direction);
+    // Whether some chart in use steps.
+    bool CanStep() const;
 
     // The choice in the settings, and back; a remembered choice that no longer reads (a file
     // gone) leaves the sample and returns the reason.
@@ -72,6 +78,7 @@ private:
     std::optional<ChartEntry> m_beforeTransits; // chart 2 as it was before Transits Now
     OrbChoices m_aspects;                       // drawn, saved in chart files and remembered
     WheelCharts m_charts;
+    std::vector<LoadedChart> m_computed; // the charts in use as computed: their moments
     QStringList m_names;
     QStringList m_notes;
 };
