@@ -5,13 +5,16 @@
 #include "render/CheckedMath.h"
 #include "render/HouseRings.h"
 #include "render/LayoutMap.h"
+#include "render/PointSpreading.h"
 #include "render/SignTables.h"
 #include "render/SurfaceRoutines.h"
 #include "render/WheelRenderContext.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,7 +29,32 @@ constexpr std::array<CuspLabelPlaces, 4> StylePlaces = {{
 constexpr int HalfTheCusps = ChartCuspCount / 2;
 constexpr Int16 SignGlyphsShown = -1;
 constexpr Int16 SignAbbreviationsShown = 1;
-constexpr double CrystalTipHalfWidth = 3; // degrees at the crystal's outer shoulder
+constexpr double CrystalTipHalfWidth = 3;   // degrees at the crystal's outer shoulder
+constexpr float LabelGap = 2;               // pixels between neighbouring cusps' labels
+constexpr double ConnectorThreshold = 0.01; // degrees a label may stand off without a connector
+
+// One label of a cusp: the radius of its point, its angle off the cusp (degrees, towards higher
+// longitudes), and the half extents of a box about its point that holds it for every cusp.
+struct CuspLabelText
+{
+    ColumnText box;
+    double offset = 0;
+};
+
+// The least angle between the label points of two cusps at which no label of one meets a label
+// of the other: each pair of labels needs its column separation plus how far their offsets turn
+// them towards each other.
+double CuspLabelSeparation(const std::vector<CuspLabelText> &texts, double gap)
+{
+    double separation = 0;
+    for (const CuspLabelText &a : texts) {
+        for (const CuspLabelText &b : texts) {
+            const std::array<ColumnText, 2> pair = {a.box, b.box};
+            separation = std::max(separation, ColumnSeparation(pair, gap) + a.offset - b.offset);
+        }
+    }
+    return separation;
+}
 
 double Degrees(double radians)
 {
@@ -65,6 +93,7 @@ public:
         m_rSign = m_rIn + band * m_places.sign;
         m_rDegrees = m_rIn + band * m_places.degrees;
         m_rMinutes = m_rIn + band * m_places.minutes;
+        placeLabels();
 
         for (int k = 1; k <= HalfTheCusps; ++k) {
             drawLabels(k);
@@ -77,6 +106,7 @@ public:
             drawCrystals();
         drawTicks(m_ring.InnerTickLength, m_rIn, 1);
         drawTicks(m_ring.OuterTickLength, m_rOut, -1);
+        drawConnectors();
     }
 
 private:
@@ -98,16 +128,136 @@ private:
 
     static PointXYLong rounded(PointXY point) { return {ToInt32(point.x), ToInt32(point.y)}; }
 
+    // The longitude at which cusp k's labels are drawn.
+    double labelAt(int k) const { return m_labelAt[static_cast<std::size_t>(k - 1)]; }
+
+    bool labelMoved(int k) const
+    {
+        return std::fabs(labelAt(k) - static_cast<double>(cuspAt(k))) > ConnectorThreshold;
+    }
+
+    // Each cusp's labels stand on the cusp. A real chart's crowded cusps (narrow houses near the
+    // poles) have their labels spread apart like points, each cusp's labels moved as a whole and
+    // their order kept; the sample is drawn as it always was.
+    void placeLabels()
+    {
+        for (int k = 1; k <= HalfTheCusps; ++k)
+            m_labelAt[static_cast<std::size_t>(k - 1)] = cuspAt(k);
+        if (m_chart.IsSample)
+            return;
+        std::vector<CuspLabelText> texts;
+        try {
+            texts = labelTexts();
+        } catch (const RunTimeError &) {
+            return; // a label that cannot be measured fails where it is drawn, unspread
+        }
+        const double separation =
+            CuspLabelSeparation(texts, LabelGap * static_cast<double>(m_context.FontScale));
+        // Opposite cusps' labels mirror each other through the centre, so the six are spread on
+        // the half circle, doubled to make it whole.
+        std::vector<double> doubled;
+        for (int k = 1; k <= HalfTheCusps; ++k)
+            doubled.push_back(std::fmod(2.0 * cuspAt(k), 360.0));
+        const std::vector<double> drawn = SpreadLongitudes(doubled, 2 * separation);
+        for (int k = 1; k <= HalfTheCusps; ++k) {
+            const double cusp = cuspAt(k);
+            const double half = drawn[static_cast<std::size_t>(k - 1)] / 2;
+            m_labelAt[static_cast<std::size_t>(k - 1)] =
+                cusp + std::remainder(half - std::fmod(cusp, 180.0), 180.0);
+        }
+    }
+
+    // The labels the ring shows, each with the largest box its six cusps' texts need.
+    std::vector<CuspLabelText> labelTexts()
+    {
+        const TextState kept(m_surface);
+        std::vector<CuspLabelText> texts;
+        const auto measure = [&](float r, double offset, const auto &textOf) {
+            CuspLabelText label{{r, 0, 0}, offset};
+            for (int k = 1; k <= ChartCuspCount; ++k) {
+                const std::string text = textOf(k);
+                label.box.halfWidth =
+                    std::max<double>(label.box.halfWidth, m_surface.TextWidth(text) / 2);
+                label.box.halfHeight =
+                    std::max<double>(label.box.halfHeight, m_surface.TextHeight(text) / 2);
+            }
+            texts.push_back(label);
+        };
+        if (m_ring.GlyphsVisible == SignGlyphsShown ||
+            m_ring.GlyphsVisible == SignAbbreviationsShown) {
+            m_surface.FontBold = isSet(m_ring.GlyphsBold);
+            m_surface.FontItalic = isSet(m_ring.GlyphsItalic);
+            m_surface.FontSize = m_context.ScaledFontSize(m_ring.GlyphsFontSize);
+            measure(m_rSign, 0, [&](int k) { return signText(SignOfLongitude(cuspAt(k))); });
+        }
+        m_surface.FontItalic = false;
+        if (isSet(m_ring.DegreesVisible)) {
+            m_surface.FontBold = isSet(m_ring.DegreesBold);
+            m_surface.FontSize = m_context.ScaledFontSize(m_ring.DegreesFontSize);
+            measure(m_rDegrees, -m_places.offset, [&](int k) { return DegreeText(cuspAt(k)); });
+        }
+        if (isSet(m_ring.MinutesVisible)) {
+            m_surface.FontBold = isSet(m_ring.MinutesBold);
+            m_surface.FontSize = m_context.ScaledFontSize(m_ring.MinutesFontSize);
+            measure(m_rMinutes, m_places.offset, [&](int k) { return MinuteText(cuspAt(k)); });
+        }
+        return texts;
+    }
+
+    // A thin line from each moved label's cusp, at the edge of the band away from the labels, to
+    // the labels, and its mirror for the opposite cusp.
+    void drawConnectors()
+    {
+        bool any = false;
+        for (int k = 1; k <= HalfTheCusps; ++k)
+            any = any || labelMoved(k);
+        if (!any)
+            return;
+        const float nearest = std::min({m_rSign, m_rDegrees, m_rMinutes});
+        const float farthest = std::max({m_rSign, m_rDegrees, m_rMinutes});
+        const bool fromInner = nearest - m_rIn >= m_rOut - farthest;
+        const float start = fromInner ? m_rIn : m_rOut;
+        const float reach = m_context.ScaledFontSize(m_ring.GlyphsFontSize) / 2;
+        const float end =
+            fromInner ? std::max(m_rIn, nearest - reach) : std::min(m_rOut, farthest + reach);
+        const Int16 width = m_surface.DrawWidth;
+        const Int16 style = m_surface.DrawStyle;
+        m_surface.DrawWidth = 1;
+        m_surface.DrawStyle = DrawStyleSolid;
+        m_surface.ForeColor = 0;
+        for (int k = 1; k <= HalfTheCusps; ++k) {
+            if (!labelMoved(k))
+                continue;
+            const PointXY a = at(cuspAt(k), start);
+            const PointXY b = at(labelAt(k), end);
+            m_surface.Line(a.x, a.y, b.x, b.y);
+            m_surface.Line(-a.x, -a.y, -b.x, -b.y);
+        }
+        m_surface.DrawWidth = width;
+        m_surface.DrawStyle = style;
+    }
+
+    std::string signText(int sign) const
+    {
+        if (m_ring.GlyphsVisible == SignGlyphsShown)
+            return std::string(SignGlyphChar(sign));
+        if (m_ring.GlyphsVisible == SignAbbreviationsShown)
+            return std::string(SignAbbrev(sign));
+        return {};
+    }
+
     // The labels of cusp k and, mirrored through the centre, of its opposite cusp.
     void drawLabels(int k)
     {
         const float lon = cuspAt(k);
-        const PointXY signPoint = at(lon, m_rSign);
-        const PointXY degreesPoint = at(static_cast<double>(lon) - m_places.offset, m_rDegrees);
-        const PointXY minutesPoint = at(static_cast<double>(lon) + m_places.offset, m_rMinutes);
+        const double drawnAt = labelAt(k);
+        const PointXY signPoint = at(drawnAt, m_rSign);
+        const PointXY degreesPoint = at(drawnAt - m_places.offset, m_rDegrees);
+        const PointXY minutesPoint = at(drawnAt + m_places.offset, m_rMinutes);
         const int sign = SignOfLongitude(lon);
         for (const float side : {1.0f, -1.0f}) {
-            const Label label{side > 0 ? k : k + HalfTheCusps, lon, side > 0 ? 0.0 : 180.0};
+            const Label label{
+                side > 0 ? k : k + HalfTheCusps, lon, drawnAt, side > 0 ? 0.0 : 180.0};
             if (m_ring.GlyphsVisible != 0)
                 drawSignLabel(
                     label, side > 0 ? sign : OppositeSign(sign), Mirrored(signPoint, side));
@@ -127,12 +277,14 @@ private:
         }
     }
 
-    // What a label stands for: the cusp, the cusp's longitude, and the turn through the centre
-    // that brings the cusp's place to where the label is drawn (180 for the opposite cusp).
+    // What a label stands for: the cusp, the cusp's longitude, the longitude its labels are
+    // drawn at, and the turn through the centre that brings the cusp's place to where the label
+    // is drawn (180 for the opposite cusp).
     struct Label
     {
         int cusp;
         float lon;
+        double drawnAt;
         double turn;
     };
 
@@ -148,7 +300,8 @@ private:
         if (!m_context.layoutMap)
             return;
         const double longitude = std::fmod(label.lon + label.turn, 360.0);
-        const double angle = std::fmod(longitude + direction * m_places.offset + 360.0, 360.0);
+        const double drawnAt = std::fmod(label.drawnAt + label.turn, 360.0);
+        const double angle = std::fmod(drawnAt + direction * m_places.offset + 360.0, 360.0);
         m_context.layoutMap->addUpright(m_surface,
                                         LayoutRing::Cusps,
                                         {label.cusp, kind, text, longitude, angle},
@@ -158,11 +311,7 @@ private:
 
     void drawSignLabel(const Label &label, int sign, PointXY point)
     {
-        std::string text;
-        if (m_ring.GlyphsVisible == SignGlyphsShown)
-            text = SignGlyphChar(sign);
-        else if (m_ring.GlyphsVisible == SignAbbreviationsShown)
-            text = SignAbbrev(sign);
+        const std::string text = signText(sign);
         m_surface.ForeColor = m_context.colors.SignColors(sign);
         m_surface.FontBold = isSet(m_ring.GlyphsBold);
         m_surface.FontItalic = isSet(m_ring.GlyphsItalic);
@@ -304,6 +453,7 @@ private:
     float m_rSign = 0;
     float m_rDegrees = 0;
     float m_rMinutes = 0;
+    std::array<double, HalfTheCusps> m_labelAt{};
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "render/DrawingSurface.h"
 #include "render/Geometry.h"
 #include "render/LayoutMap.h"
+#include "render/PointSpreading.h"
 #include "render/SkipOnError.h"
 #include "render/SurfaceRoutines.h"
 #include "render/WheelRenderContext.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 float CuspLongitude(const ChartRecord &chart, int k)
 {
@@ -34,6 +36,38 @@ constexpr float AxisArrowLength = 0.04f; // of the wheel radius
 constexpr float AxisArrowWidth = 1.5f;   // degrees either side of the axis at the barbs
 constexpr int AscendantPoint = 22;
 constexpr int MidheavenPoint = 23;
+constexpr float HouseNumberGap = 2; // pixels between neighbouring house numbers
+
+// The longitudes at which houses 1..6 have their numbers drawn (houses 7..12 opposite), in
+// [0, 360): the middle of each house, or for a real chart's narrow houses spread apart like
+// points so that neighbouring numbers stand clear, order kept. The sample keeps the middles.
+std::vector<double> HouseNumberLongitudes(const WheelRenderContext &wheel,
+                                          const ChartRecord &chart,
+                                          const std::vector<double> &middles,
+                                          float r)
+{
+    if (chart.IsSample)
+        return middles;
+    ColumnText box{r, 0, 0};
+    for (int house = 1; house <= ChartCuspCount; ++house) {
+        const std::string text = std::to_string(house);
+        box.halfWidth = std::max<double>(box.halfWidth, wheel.surface.TextWidth(text) / 2);
+        box.halfHeight = std::max<double>(box.halfHeight, wheel.surface.TextHeight(text) / 2);
+    }
+    const double separation =
+        ColumnSeparation(std::span(&box, 1), HouseNumberGap * static_cast<double>(wheel.FontScale));
+    // Opposite numbers mirror each other, so the six are spread on the half circle, doubled.
+    std::vector<double> doubled;
+    for (const double m : middles)
+        doubled.push_back(std::fmod(2.0 * m, 360.0));
+    const std::vector<double> spread = SpreadLongitudes(doubled, 2 * separation);
+    std::vector<double> drawn = middles;
+    for (std::size_t g = 0; g < drawn.size(); ++g) {
+        drawn[g] += std::remainder(spread[g] / 2 - std::fmod(middles[g], 180.0), 180.0);
+        drawn[g] = std::fmod(drawn[g] + 360.0, 360.0);
+    }
+    return drawn;
+}
 
 bool IsCuspTheAngle(double cusp, double angle)
 {
@@ -176,21 +210,27 @@ void DrawHouseNumbers(const WheelRenderContext &wheel,
     const float r = ToSingle(rIn + (static_cast<double>(rOut) - rIn) * ring.PositionRatio);
     surface.FontBold = isSet(ring.NumbersBold);
     surface.FontSize = wheel.ScaledFontSize(ring.NumbersFontSize);
-    const auto print = [&](int house, double angle, PointXY p) {
+    const auto print = [&](int house, double middle, double angle, PointXY p) {
         const std::string text = std::to_string(house);
         const PointXY topLeft = PrintCentred(surface, text, p);
         if (wheel.layoutMap)
             wheel.layoutMap->addUpright(surface,
                                         LayoutRing::Houses,
-                                        {house, LayoutKind::Number, text, angle, angle},
+                                        {house, LayoutKind::Number, text, middle, angle},
                                         topLeft.x,
                                         topLeft.y);
     };
     // Houses 7..12 mirror houses 1..6 through the centre.
-    for (int g = 1; g <= 6; ++g) {
-        const double m = MidAngle(CuspLongitude(chart, g), CuspLongitude(chart, g + 1));
+    std::vector<double> middles;
+    for (int g = 1; g <= 6; ++g)
+        middles.push_back(MidAngle(CuspLongitude(chart, g), CuspLongitude(chart, g + 1)));
+    const std::vector<double> drawnAt = HouseNumberLongitudes(wheel, chart, middles, r);
+    for (std::size_t g = 0; g < middles.size(); ++g) {
+        const int house = static_cast<int>(g) + 1;
+        const double m = drawnAt[g];
         const PointXY p = PolarToXY(static_cast<float>(m), asc, r);
-        print(g, m, p);
-        print(g + 6, std::fmod(m + 180, 360.0), {-p.x, -p.y});
+        print(house, middles[g], m, p);
+        print(
+            house + 6, std::fmod(middles[g] + 180, 360.0), std::fmod(m + 180, 360.0), {-p.x, -p.y});
     }
 }

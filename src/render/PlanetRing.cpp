@@ -9,6 +9,7 @@
 #include "render/PointSpreading.h"
 #include "render/PointTables.h"
 #include "render/SignTables.h"
+#include "render/SurfaceRoutines.h"
 #include "render/WheelCharts.h"
 #include "render/WheelRenderContext.h"
 
@@ -27,31 +28,6 @@ const std::string DegreesMeasure = std::string("00") + DegreeMark;
 const std::string MinutesMeasure = "00'";
 constexpr float ColumnGap = 2;              // pixels between neighbouring columns' texts
 constexpr double ConnectorThreshold = 0.01; // degrees a column may stand off without a connector
-
-// The surface's text state, put back when the texts' extents have been measured.
-struct TextState
-{
-    explicit TextState(DrawingSurface &surface)
-        : m_surface(surface)
-        , m_size(surface.FontSize)
-        , m_bold(surface.FontBold)
-        , m_italic(surface.FontItalic)
-    {}
-    ~TextState()
-    {
-        m_surface.FontSize = m_size;
-        m_surface.FontBold = m_bold;
-        m_surface.FontItalic = m_italic;
-    }
-    TextState(const TextState &) = delete;
-    TextState &operator=(const TextState &) = delete;
-
-private:
-    DrawingSurface &m_surface;
-    float m_size;
-    bool m_bold;
-    bool m_italic;
-};
 
 class PlanetRingDrawing
 {

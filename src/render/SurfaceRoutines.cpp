@@ -57,3 +57,17 @@ void DrawCircleMarker(DrawingSurface &surface, float &r, Int16 WheelRadius)
     DrawMarkerBox(surface, 0, -r);
     DrawMarkerBox(surface, 0, r);
 }
+
+TextState::TextState(DrawingSurface &surface)
+    : m_surface(surface)
+    , m_size(surface.FontSize)
+    , m_bold(surface.FontBold)
+    , m_italic(surface.FontItalic)
+{}
+
+TextState::~TextState()
+{
+    m_surface.FontSize = m_size;
+    m_surface.FontBold = m_bold;
+    m_surface.FontItalic = m_italic;
+}

@@ -25,3 +25,18 @@ void DrawMarkerBox(DrawingSurface &surface, float x, float y);
 // ring with a dotted black line and four marker boxes, on the overlay. A radius of WheelRadius
 // or more is first reduced to WheelRadius - 1, for the caller too.
 void DrawCircleMarker(DrawingSurface &surface, float &r, Int16 WheelRadius);
+
+// The surface's text state, put back when the texts' extents have been measured.
+struct TextState
+{
+    explicit TextState(DrawingSurface &surface);
+    ~TextState();
+    TextState(const TextState &) = delete;
+    TextState &operator=(const TextState &) = delete;
+
+private:
+    DrawingSurface &m_surface;
+    float m_size = 0;
+    bool m_bold = false;
+    bool m_italic = false;
+};

@@ -235,4 +235,31 @@ TEST_F(NewcomerWindowTest, ARememberedSizeBelowTheSmallestIsEnlarged)
     EXPECT_GE(next.frameGeometry().height(), Wheel::MinimumOuterSize.height());
 }
 
+TEST(FirstStartSizeTest, TwoThirdsOfTheScreenWithTheFirstPreviewSquare)
+{
+    constexpr int Menu = 24;
+    const int column = Wheel::EditorColumnWidth + 2 * Wheel::PreviewMargin;
+    const struct
+    {
+        QSize screen;
+        QSize client;
+    } cases[] = {
+        {{1920, 1080}, {720 - Menu - 2 * Wheel::PreviewMargin + column, 720 - Menu}},
+        {{2560, 1440}, {960 - Menu - 2 * Wheel::PreviewMargin + column, 960 - Menu}},
+        // Narrower than the square and the column: as wide as the screen.
+        {{700, 1600}, {700, 1066 - Menu}},
+        // Too small for two thirds: the window's design size.
+        {{800, 600}, Wheel::DesignClientSize},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(testing::Message() << entry.screen.width() << "x" << entry.screen.height());
+        const QSize client = FirstStartClientSize(entry.screen, Menu);
+        EXPECT_EQ(client, entry.client);
+    }
+    // The preview beside the column is square on a wide screen.
+    const QSize client = FirstStartClientSize({1920, 1080}, Menu);
+    EXPECT_EQ(client.width() - Wheel::EditorColumnWidth - 2 * Wheel::PreviewMargin,
+              client.height() - 2 * Wheel::PreviewMargin);
+}
+
 } // namespace
