@@ -73,13 +73,7 @@ LoadedChart BirthChart(BirthData birth,
                 .arg(birth.Now ? QStringLiteral("date") : QStringLiteral("time"), computed.Error)};
     for (const QString &note : computed.Notes)
         notes << label + QStringLiteral(": ") + note;
-    LoadedChart loaded;
-    loaded.Chart = computed.Chart;
-    loaded.Universal = computed.Universal;
-    loaded.Houses = computed.HousesUsed;
-    loaded.Place = birth.Place;
-    loaded.Birth = birth;
-    return loaded;
+    return LoadedFrom(computed, birth);
 }
 
 double DefaultReadyAyanamsa(const ChartFileOptions &options)
@@ -143,6 +137,17 @@ LoadedChart ReadyChart(const ReadyChartEntry &ready,
 }
 
 } // namespace
+
+LoadedChart LoadedFrom(const ChartComputation &computed, const BirthData &birth)
+{
+    LoadedChart loaded;
+    loaded.Chart = computed.Chart;
+    loaded.Universal = computed.Universal;
+    loaded.Houses = computed.HousesUsed;
+    loaded.Place = birth.Place;
+    loaded.Birth = birth;
+    return loaded;
+}
 
 QString ChartDisplayName(const QString &name, int chartNumber)
 {

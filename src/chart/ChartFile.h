@@ -81,5 +81,9 @@ ChartFileContents ReadChartFileAt(const QString &path, const ChartFileOptions &o
 
 inline constexpr qsizetype MaxChartFileBytes = 1 << 20;
 
+struct ChartComputation;
+// A computed chart with what it was computed from.
+LoadedChart LoadedFrom(const ChartComputation &computed, const BirthData &birth);
+
 // How a chart is named in listings and notes: its name, or "Chart k" when it has none.
 QString ChartDisplayName(const QString &name, int chartNumber);

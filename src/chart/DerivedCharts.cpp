@@ -4,6 +4,8 @@
 #include "chart/ReturnMoment.h"
 #include "chart/UniversalTime.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 
 namespace {
@@ -63,12 +65,17 @@ BirthData PlaceOf(const DerivedChartEntry &entry, const LoadedChart &of)
 
 LoadedChart Loaded(const ChartComputation &computed, const BirthData &place, ChartKind kind)
 {
-    LoadedChart chart;
-    chart.Chart = computed.Chart;
-    chart.Universal = computed.Universal;
-    chart.Houses = computed.HousesUsed;
-    chart.Place = place.Place;
-    chart.Birth = place;
+    // The chart's own moment, in the zone of its place where it has one, for what shows its data.
+    BirthData birth = place;
+    const std::optional<QTimeZone> zone = ZoneNamed(birth.Zone);
+    if (!zone)
+        birth.Zone = QStringLiteral("UTC");
+    const QDateTime local =
+        zone ? computed.Universal.toTimeZone(*zone) : computed.Universal.toUTC();
+    birth.Now = false;
+    birth.Date = local.date();
+    birth.Time = local.time();
+    LoadedChart chart = LoadedFrom(computed, birth);
     chart.Kind = kind;
     return chart;
 }
