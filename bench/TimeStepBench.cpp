@@ -33,7 +33,7 @@ void BM_StepTransitsBiWheel(benchmark::State &state)
     MakeTemplateDesign(design, DesignTemplate::BiWheel, dialogs);
     ChartSelection selection;
     const ParsedChartFile parsed = ParseChartFile(NatalAndTransits);
-    if (!parsed.ok() || !selection.UseEntered(parsed.Data).isEmpty()) {
+    if (!parsed.ok() || !selection.UseEntered(parsed.Value).isEmpty()) {
         state.SkipWithError("the charts cannot be computed");
         return;
     }

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
-    librsvg2-bin poppler-utils
+    librsvg2-bin poppler-utils chromium
     libswe-dev swe-basic-data tzdata
     desktop-file-utils
 )

@@ -59,9 +59,9 @@ QString CheckRoundTrip(const ChartFileData &fileData)
     const ParsedChartFile again = ParseChartFile(written);
     if (!again.ok())
         return QStringLiteral("written chart file data is refused: ") + again.Error;
-    if (!(again.Data == fileData))
+    if (!(again.Value == fileData))
         return QStringLiteral("written chart file data parses to other data");
-    if (WriteChartFile(again.Data) != written)
+    if (WriteChartFile(again.Value) != written)
         return QStringLiteral("chart file data is written two ways");
     return {};
 }
@@ -72,19 +72,19 @@ QString CheckComputed(const ChartFileData &fileData)
     options.Now = QDateTime(QDate(2000, 2, 26), QTime(12, 0), Qt::UTC);
     const ChartFileContents contents = ComputeCharts(fileData, options);
     if (!contents.ok())
-        return contents.Charts.empty()
+        return contents->Charts.empty()
                    ? QString()
                    : QStringLiteral("a refused file kept charts: ") + contents.Error;
-    if (contents.Charts.size() != fileData.Charts.size())
+    if (contents->Charts.size() != fileData.Charts.size())
         return QStringLiteral("%1 charts computed of %2")
-            .arg(contents.Charts.size())
+            .arg(contents->Charts.size())
             .arg(fileData.Charts.size());
-    for (const LoadedChart &loaded : contents.Charts)
-        if (QString fault = CheckChart(loaded.Chart, contents.Aspects); !fault.isEmpty())
+    for (const LoadedChart &loaded : contents->Charts)
+        if (QString fault = CheckChart(loaded.Chart, contents->Aspects); !fault.isEmpty())
             return fault;
-    (void)ChartListingText(contents);
+    (void)ChartListingText(contents.Value);
     QJsonParseError error;
-    QJsonDocument::fromJson(ChartListingJson(contents), &error);
+    QJsonDocument::fromJson(ChartListingJson(contents.Value), &error);
     if (error.error != QJsonParseError::NoError)
         return QStringLiteral("the JSON listing does not read back: ") + error.errorString();
     return {};
@@ -94,16 +94,16 @@ QString FuzzChartFile(QByteArrayView input)
 {
     const ParsedChartFile parsed = ParseChartFile(input);
     if (!parsed.ok())
-        return parsed.Data.Charts.empty()
+        return parsed.Value.Charts.empty()
                    ? QString()
                    : QStringLiteral("a refused file kept charts: ") + parsed.Error;
-    if (parsed.Data.Charts.empty() || parsed.Data.Charts.size() > MaxChartsDrawn)
-        return QStringLiteral("a read file gave %1 charts").arg(parsed.Data.Charts.size());
-    if (QString fault = CheckRoundTrip(parsed.Data); !fault.isEmpty())
+    if (parsed.Value.Charts.empty() || parsed.Value.Charts.size() > MaxChartsDrawn)
+        return QStringLiteral("a read file gave %1 charts").arg(parsed.Value.Charts.size());
+    if (QString fault = CheckRoundTrip(parsed.Value); !fault.isEmpty())
         return fault;
     // The ephemeris costs far more than the parse: the charts of one input in eight are
     // computed, enough for the computation's checks to see every kind of file.
     if (qHash(input) % 8 == 0)
-        return CheckComputed(parsed.Data);
+        return CheckComputed(parsed.Value);
     return {};
 }

@@ -95,14 +95,18 @@ void DrawOnPreview(WheelDesign &design, int width, int height)
     }
     ResetDrawingState(surface);
     LayoutMap map;
-    // The second drawing also goes to the vector back end, painted as PDF and SVG paint it.
-    VectorDrawing vector;
-    surface.SetVectorDrawing(&vector);
     try {
         DrawWheel(design, surface, colors, CrowdedCharts(), nullptr, &map);
     } catch (const RunTimeError &) {
     }
-    surface.SetVectorDrawing(nullptr);
+    // The same drawing as vector items, painted as PDF and SVG paint them.
+    VectorDrawing vector;
+    DrawingSurface vectorSurface(width, height, &vector);
+    vectorSurface.CentreOrigin();
+    try {
+        DrawWheel(design, vectorSurface, colors, CrowdedCharts());
+    } catch (const RunTimeError &) {
+    }
     LayoutMapJson(map, QSize(width, height));
     QImage page(64, 64, QImage::Format_RGB32);
     QPainter painter(&page);

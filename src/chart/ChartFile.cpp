@@ -1,17 +1,14 @@
 // Computing the charts a parsed chart file describes, and reading a file as parse and compute.
 #include "chart/ChartFile.h"
 
-#include "base/RegularFile.h"
+#include "base/WholeFile.h"
 #include "chart/ChartPointNames.h"
 #include "chart/ComputeChart.h"
 #include "chart/DerivedCharts.h"
 #include "chart/Ephemeris.h"
 #include "chart/OrbSearch.h"
 
-#include <QFile>
-
 #include <algorithm>
-#include <fcntl.h>
 
 namespace {
 
@@ -81,7 +78,8 @@ double DefaultReadyAyanamsa(const ChartFileOptions &options)
     const QString folder = options.EphemerisFolder.isEmpty()
                                ? QString::fromLatin1(DefaultEphemerisFolder)
                                : options.EphemerisFolder;
-    return std::max(EphemerisAyanamsa(folder, J2000, Ayanamsa::Lahiri), 0.0);
+    const Outcome<double> ayanamsa = EphemerisAyanamsa(folder, J2000, Ayanamsa::Lahiri);
+    return ayanamsa.ok() ? ayanamsa.Value : 0.0;
 }
 
 LoadedChart ReadyChart(const ReadyChartEntry &ready,
@@ -141,9 +139,9 @@ LoadedChart ReadyChart(const ReadyChartEntry &ready,
 LoadedChart LoadedFrom(const ChartComputation &computed, const BirthData &birth)
 {
     LoadedChart loaded;
-    loaded.Chart = computed.Chart;
-    loaded.Universal = computed.Universal;
-    loaded.Houses = computed.HousesUsed;
+    loaded.Chart = computed->Chart;
+    loaded.Universal = computed->Universal;
+    loaded.Houses = computed->HousesUsed;
     loaded.Place = birth.Place;
     loaded.Birth = birth;
     return loaded;
@@ -247,16 +245,15 @@ private:
 ChartFileContents ComputeCharts(const ChartFileData &fileData, const ChartFileOptions &options)
 {
     ChartFileContents contents;
-    contents.Aspects = fileData.Aspects;
-    contents.AspectGroups = fileData.AspectGroups;
+    ComputedCharts &computed = contents.Value;
+    computed.Aspects = fileData.Aspects;
+    computed.AspectGroups = fileData.AspectGroups;
     try {
         ChartsInOrder charts(fileData, options, contents.Notes);
         for (std::size_t i = 0; i < fileData.Charts.size(); ++i)
-            contents.Charts.push_back(charts.chart(int(i) + 1));
+            computed.Charts.push_back(charts.chart(int(i) + 1));
     } catch (const ComputeRefusal &refusal) {
-        ChartFileContents refused;
-        refused.Error = refusal.message;
-        return refused;
+        return ChartFileContents::Refused(refusal.message);
     }
     return contents;
 }
@@ -264,32 +261,30 @@ ChartFileContents ComputeCharts(const ChartFileData &fileData, const ChartFileOp
 ChartFileContents ReadChartFile(QByteArrayView json, const ChartFileOptions &options)
 {
     const ParsedChartFile parsed = ParseChartFile(json);
-    if (!parsed.ok()) {
-        ChartFileContents refused;
-        refused.Error = parsed.Error;
-        return refused;
-    }
-    return ComputeCharts(parsed.Data, options);
+    if (!parsed.ok())
+        return ChartFileContents::Refused(parsed.Error);
+    return ComputeCharts(parsed.Value, options);
+}
+
+ParsedChartFile ParseChartFileAt(const QString &path)
+{
+    // Only a regular file is opened: a FIFO left at a remembered path must not keep the
+    // program waiting.
+    const Outcome<QByteArray> read = ReadWholeFile(path, MaxChartFileBytes);
+    if (!read.ok())
+        return ParsedChartFile::Refused(read.Error);
+    ParsedChartFile parsed = ParseChartFile(read.Value);
+    if (!parsed.ok())
+        parsed.Error = path + QStringLiteral(": ") + parsed.Error;
+    return parsed;
 }
 
 ChartFileContents ReadChartFileAt(const QString &path, const ChartFileOptions &options)
 {
-    ChartFileContents refused;
-    // Only a regular file is opened: a FIFO left at a remembered path must not keep the
-    // program waiting.
-    const RegularFileOpen opened = OpenRegularFile(path, O_RDONLY);
-    if (!opened.file) {
-        refused.Error =
-            QStringLiteral("%1: cannot be read (%2)").arg(path, RegularFileOpenError(opened));
-        return refused;
-    }
-    QFile &file = *opened.file;
-    const QByteArray json = file.read(MaxChartFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        refused.Error = QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
-        return refused;
-    }
-    ChartFileContents contents = ReadChartFile(json, options);
+    const ParsedChartFile parsed = ParseChartFileAt(path);
+    if (!parsed.ok())
+        return ChartFileContents::Refused(parsed.Error);
+    ChartFileContents contents = ComputeCharts(parsed.Value, options);
     if (!contents.ok())
         contents.Error = path + QStringLiteral(": ") + contents.Error;
     return contents;

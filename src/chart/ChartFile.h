@@ -25,7 +25,6 @@
 #include "chart/BirthData.h"
 #include "chart/ChartFileData.h"
 #include "chart/ChartOptions.h"
-#include "chart/ChartOutcome.h"
 #include "chart/ChartRecord.h"
 #include "chart/OrbTable.h"
 
@@ -60,9 +59,7 @@ struct ComputedCharts
 
 // Error non-empty: the file is refused and Charts is empty. Notes: "Chart 2 (Transits): ..."
 // for what the computation left out.
-struct ChartFileContents : ChartOutcome<ComputedCharts>
-{
-};
+using ChartFileContents = Outcome<ComputedCharts>;
 
 struct ChartFileOptions
 {
@@ -74,6 +71,9 @@ struct ChartFileOptions
 ChartFileContents ComputeCharts(const ChartFileData &fileData,
                                 const ChartFileOptions &options = {});
 
+// What the chart file at `path` says; a file that cannot be read is refused with the reason.
+ParsedChartFile ParseChartFileAt(const QString &path);
+
 // Parses and computes.
 ChartFileContents ReadChartFile(QByteArrayView json, const ChartFileOptions &options = {});
 // The file at `path`; a file that cannot be read is refused with the reason.
@@ -81,9 +81,9 @@ ChartFileContents ReadChartFileAt(const QString &path, const ChartFileOptions &o
 
 inline constexpr qsizetype MaxChartFileBytes = 1 << 20;
 
-struct ChartComputation;
+struct ComputedChart;
 // A computed chart with what it was computed from.
-LoadedChart LoadedFrom(const ChartComputation &computed, const BirthData &birth);
+LoadedChart LoadedFrom(const Outcome<ComputedChart> &computed, const BirthData &birth);
 
 // How a chart is named in listings and notes: its name, or "Chart k" when it has none.
 QString ChartDisplayName(const QString &name, int chartNumber);

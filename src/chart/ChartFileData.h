@@ -5,9 +5,9 @@
 // and Transits Now build data directly.
 #pragma once
 
+#include "base/Outcome.h"
 #include "chart/BirthData.h"
 #include "chart/ChartKind.h"
-#include "chart/ChartOutcome.h"
 #include "chart/ChartRecord.h"
 #include "chart/OrbTable.h"
 
@@ -78,19 +78,8 @@ struct ChartFileData
 // Field by field, as a chart file tells them apart.
 bool SameBirthData(const BirthData &a, const BirthData &b);
 
-// Declared here as the contract between the chart file's reader, its writer and the editor.
-struct ChartFileContents;
-struct ChartFileOptions;
-
-struct ChartFileDataValue
-{
-    ChartFileData Data;
-};
-
-// Error non-empty: refused, naming the chart, the field and the reason; Data is then empty.
-struct ParsedChartFile : ChartOutcome<ChartFileDataValue>
-{
-};
+// Error non-empty: refused, naming the chart, the field and the reason; Value is then empty.
+using ParsedChartFile = Outcome<ChartFileData>;
 
 // Reads a chart file's JSON; no ephemeris is touched.
 ParsedChartFile ParseChartFile(QByteArrayView json);

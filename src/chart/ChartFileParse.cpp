@@ -657,7 +657,7 @@ ParsedChartFile ParseChartFile(QByteArrayView json)
     if (!parsed.ok())
         return parsed;
     try {
-        parsed.Data = SpecOf(document.object());
+        parsed.Value = SpecOf(document.object());
     } catch (const Refusal &refusal) {
         parsed.Error = refusal.message;
     }

@@ -139,7 +139,7 @@ QByteArray ChartJson(const LoadedChart &loaded)
 
 } // namespace
 
-QString ChartListingText(const ChartFileContents &contents)
+QString ChartListingText(const ComputedCharts &contents)
 {
     QStringList lines;
     for (std::size_t i = 0; i < contents.Charts.size(); ++i) {
@@ -150,7 +150,7 @@ QString ChartListingText(const ChartFileContents &contents)
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QByteArray ChartListingJson(const ChartFileContents &contents)
+QByteArray ChartListingJson(const ComputedCharts &contents)
 {
     QByteArrayList charts;
     for (const LoadedChart &loaded : contents.Charts)

@@ -7,5 +7,5 @@
 #include <QByteArray>
 #include <QString>
 
-QString ChartListingText(const ChartFileContents &contents);
-QByteArray ChartListingJson(const ChartFileContents &contents);
+QString ChartListingText(const ComputedCharts &contents);
+QByteArray ChartListingJson(const ComputedCharts &contents);

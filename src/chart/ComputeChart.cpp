@@ -99,9 +99,8 @@ QDateTime MomentOf(const ChartRequest &request, ChartComputation &result)
     UniversalTimeResult universal =
         ToUniversalTime(birth.Date, birth.Time, birth.Zone, birth.Longitude);
     result.Error = universal.Error;
-    if (!universal.Note.isEmpty())
-        result.Notes << universal.Note;
-    return universal.Universal;
+    result.Notes << universal.Notes;
+    return universal.Value;
 }
 
 template<std::size_t N>
@@ -143,19 +142,20 @@ ChartComputation ComputeChart(const ChartRequest &request)
         result.Error = QStringLiteral("the date must lie in the years 1 to 2999");
         return result;
     }
-    result.Universal = MomentOf(request, result);
+    result->Universal = MomentOf(request, result);
     if (!result.ok())
         return result;
     const QString &folder = request.EphemerisFolder;
-    const double day = JulianDayUt(result.Universal);
+    const double day = JulianDayUt(result->Universal);
 
-    const HousePositions houses =
+    const Outcome<HousePositions> housesFound =
         EphemerisHouses(folder, day, birth.Latitude, birth.Longitude, birth.Houses);
-    if (!houses.Found) {
+    if (!housesFound.ok()) {
         result.Error = QStringLiteral("the houses cannot be computed for this moment and place");
         return result;
     }
-    result.HousesUsed = houses.PolarFallback ? HouseSystem::Porphyry : birth.Houses;
+    const HousePositions &houses = housesFound.Value;
+    result->HousesUsed = houses.PolarFallback ? HouseSystem::Porphyry : birth.Houses;
     if (houses.PolarFallback)
         result.Notes << QStringLiteral("%1 houses do not exist at latitude %2; Porphyry houses "
                                        "are given instead")
@@ -165,7 +165,7 @@ ChartComputation ComputeChart(const ChartRequest &request)
                                        "%2, opposite the Midheaven")
                             .arg(SystemTitle(birth.Houses), LatitudeText(birth.Latitude));
 
-    ChartRecord &chart = result.Chart;
+    ChartRecord &chart = result->Chart;
     chart.Name = birth.Name.toStdString();
     chart.IsSample = false;
     const std::vector<int> planets =
@@ -181,11 +181,12 @@ ChartComputation ComputeChart(const ChartRequest &request)
                             Shown(chart, number);
         if (!wanted || !IsEphemerisBody(number))
             continue;
-        const BodyPosition body = EphemerisBody(folder, number, day, birth.Node);
-        if (!body.Found) {
-            leftOut[body.Error].push_back(number);
+        const Outcome<BodyPosition> found = EphemerisBody(folder, number, day, birth.Node);
+        if (!found.ok()) {
+            leftOut[found.Error].push_back(number);
             continue;
         }
+        const BodyPosition &body = found.Value;
         AddPoint(chart.Points, number, body.Longitude, body.Speed);
         if (body.Analytic)
             analytic.push_back(number);
@@ -208,9 +209,7 @@ ChartComputation ComputeChart(const ChartRequest &request)
             if (Shown(chart, number))
                 shownHere.push_back(number);
         if (!shownHere.empty())
-            result.Notes << QStringLiteral("left out: %1 (%2)")
-                                .arg(NamesOf(shownHere),
-                                     reason.isEmpty() ? QStringLiteral("no ephemeris") : reason);
+            result.Notes << QStringLiteral("left out: %1 (%2)").arg(NamesOf(shownHere), reason);
     }
     if (std::count(missing.begin(), missing.end(), 2))
         result.Notes << QStringLiteral("left out: The Earth (it has no place in a chart seen "
@@ -226,11 +225,11 @@ ChartComputation ComputeChart(const ChartRequest &request)
     chart.PlanetRingPoints = PresentOnly(planets, chart.Points);
     chart.ExtraRingPoints = PresentOnly(extra, chart.Points);
 
-    const double ayanamsa = EphemerisAyanamsa(folder, day, birth.SiderealMode);
-    if (ayanamsa < 0)
+    const Outcome<double> ayanamsa = EphemerisAyanamsa(folder, day, birth.SiderealMode);
+    if (!ayanamsa.ok())
         result.Notes << QStringLiteral("the ayanamsa cannot be computed; sidereal rings are not "
                                        "turned");
-    chart.Ayanamsa = std::max(ayanamsa, 0.0);
+    chart.Ayanamsa = ayanamsa.ok() ? ayanamsa.Value : 0.0;
     chart.Aspects = FindAspectsWithin(chart, request.Aspects);
     return result;
 }

@@ -4,13 +4,13 @@
 // Hygeia, Astraea) that the rings show; the houses, the ayanamsa and the chart's aspects.
 #pragma once
 
+#include "base/Outcome.h"
 #include "chart/OrbTable.h"
 #include "chart/BirthData.h"
 #include "chart/ChartRecord.h"
 
 #include <QDateTime>
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -33,16 +33,16 @@ struct ChartRequest
     QString EphemerisFolder = QString::fromLatin1(DefaultEphemerisFolder);
 };
 
-struct ChartComputation
+struct ComputedChart
 {
     ChartRecord Chart;                              // IsSample false; its Name from the birth data
     QDateTime Universal;                            // the moment computed, in UTC
     HouseSystem HousesUsed = HouseSystem::Placidus; // differs from the request at polar latitudes
-    QString Error;     // non-empty: nothing was computed (e.g. a local time that never was)
-    QStringList Notes; // points left out, the polar fallback, an analytic ephemeris used
-
-    bool ok() const { return Error.isEmpty(); }
 };
+
+// Error non-empty: nothing was computed (e.g. a local time that never was). Notes: points left
+// out, the polar fallback, an analytic ephemeris used.
+using ChartComputation = Outcome<ComputedChart>;
 
 // Computes on the calling thread; the library's settings are made on it first.
 ChartComputation ComputeChart(const ChartRequest &request);

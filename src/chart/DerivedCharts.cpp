@@ -71,7 +71,7 @@ LoadedChart Loaded(const ChartComputation &computed, const BirthData &place, Cha
     if (!zone)
         birth.Zone = QStringLiteral("UTC");
     const QDateTime local =
-        zone ? computed.Universal.toTimeZone(*zone) : computed.Universal.toUTC();
+        zone ? computed->Universal.toTimeZone(*zone) : computed->Universal.toUTC();
     birth.Now = false;
     birth.Date = local.date();
     birth.Time = local.time();
@@ -225,7 +225,7 @@ MomentOfDerived(const DerivedChartEntry &entry, const LoadedChart &of, const QDa
     }
     const QTime time = dayOnly ? QTime(0, 0) : (entry.Time.isValid() ? entry.Time : QTime(12, 0));
     const UniversalTimeResult universal = ToUniversalTime(date, time, zone, longitude);
-    return {universal.Universal, universal.Error};
+    return {universal.Value, universal.Error};
 }
 
 DerivedComputation ComputeDerivedChart(const DerivedChartEntry &entry,

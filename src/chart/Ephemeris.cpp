@@ -173,14 +173,15 @@ bool IsEphemerisBody(int number)
     return BodyOf(number) >= 0;
 }
 
-BodyPosition EphemerisBody(const QString &folder, int number, double julianDayUt, LunarNode node)
+Outcome<BodyPosition> EphemerisBody(const QString &folder,
+                                    int number,
+                                    double julianDayUt,
+                                    LunarNode node)
 {
-    BodyPosition position;
+    Outcome<BodyPosition> found;
     int body = BodyOf(number);
-    if (body < 0) {
-        position.Error = QStringLiteral("not a body of the ephemeris");
-        return position;
-    }
+    if (body < 0)
+        return found.Refused(QStringLiteral("not a body of the ephemeris"));
     if (number == NorthNodePoint && node == LunarNode::Mean)
         body = SE_MEAN_NODE;
     PrepareThread(folder);
@@ -189,16 +190,17 @@ BodyPosition EphemerisBody(const QString &folder, int number, double julianDayUt
     char error[AS_MAXCH] = {};
     const int returned = swe_calc_ut(julianDayUt, body, Requested, values, error);
     if (returned < 0 || !std::isfinite(values[0]) || !std::isfinite(values[3])) {
-        position.Error = QString::fromLatin1(error).trimmed();
-        return position;
+        // The library's message; an empty one would read as success.
+        const QString reason = QString::fromLatin1(error).trimmed();
+        return found.Refused(reason.isEmpty() ? QStringLiteral("no ephemeris") : reason);
     }
-    position.Found = true;
+    BodyPosition &position = found.Value;
     position.Longitude = NormalisedLongitude(values[0]);
     position.Speed = values[3];
     // The library falls back to its analytic ephemeris without failing when a file is missing;
     // only the flags it returns tell.
     position.Analytic = (returned & SEFLG_MOSEPH) != 0;
-    return position;
+    return found;
 }
 
 namespace {
@@ -213,20 +215,18 @@ char HouseCodeAt(double latitude, HouseSystem system)
 }
 
 // The library's cusps and angles as a chart takes them.
-HousePositions HousesOf(const double (&cusps)[13],
-                        const double (&angles)[10],
-                        int returned,
-                        bool atThePole,
-                        double obliquity,
-                        const char *error)
+Outcome<HousePositions> HousesOf(const double (&cusps)[13],
+                                 const double (&angles)[10],
+                                 int returned,
+                                 bool atThePole,
+                                 double obliquity)
 {
-    HousePositions houses;
+    Outcome<HousePositions> found;
     if (!AllFinite(cusps) || !AllFinite(angles) || !std::isfinite(obliquity))
-        return houses;
-    houses.Found = true;
+        return found.Refused(QStringLiteral("the library gives no houses"));
+    HousePositions &houses = found.Value;
     // The library answers an error with Porphyry houses where the system fails near a pole.
     houses.PolarFallback = returned < 0 || atThePole;
-    houses.Error = QString::fromLatin1(error).trimmed();
     for (int k = 0; k < 12; ++k)
         houses.Cusps[std::size_t(k)] = NormalisedLongitude(cusps[k + 1]);
     houses.Ascendant = NormalisedLongitude(angles[SE_ASC]);
@@ -240,16 +240,16 @@ HousePositions HousesOf(const double (&cusps)[13],
     houses.EastPoint = NormalisedLongitude(angles[SE_EQUASC]);
     houses.Ramc = NormalisedLongitude(angles[SE_ARMC]);
     houses.Obliquity = obliquity;
-    return houses;
+    return found;
 }
 
 } // namespace
 
-HousePositions EphemerisHouses(const QString &folder,
-                               double julianDayUt,
-                               double latitude,
-                               double longitude,
-                               HouseSystem system)
+Outcome<HousePositions> EphemerisHouses(const QString &folder,
+                                        double julianDayUt,
+                                        double latitude,
+                                        double longitude,
+                                        HouseSystem system)
 {
     PrepareThread(folder);
     const char code = HouseCodeAt(latitude, system);
@@ -260,11 +260,11 @@ HousePositions EphemerisHouses(const QString &folder,
         julianDayUt, 0, latitude, longitude, code, cusps, angles, nullptr, nullptr, error);
     const std::optional<double> obliquity = TrueObliquity(julianDayUt);
     if (!obliquity)
-        return {};
-    return HousesOf(cusps, angles, returned, code != HouseCodeOf(system), *obliquity, error);
+        return Outcome<HousePositions>::Refused(QStringLiteral("the library gives no houses"));
+    return HousesOf(cusps, angles, returned, code != HouseCodeOf(system), *obliquity);
 }
 
-HousePositions EphemerisHousesOfRamc(
+Outcome<HousePositions> EphemerisHousesOfRamc(
     const QString &folder, double ramc, double latitude, double obliquity, HouseSystem system)
 {
     PrepareThread(folder);
@@ -281,7 +281,7 @@ HousePositions EphemerisHousesOfRamc(
                                              nullptr,
                                              nullptr,
                                              error);
-    return HousesOf(cusps, angles, returned, code != HouseCodeOf(system), obliquity, error);
+    return HousesOf(cusps, angles, returned, code != HouseCodeOf(system), obliquity);
 }
 
 double RamcOfMidheaven(double midheaven, double obliquity)
@@ -293,7 +293,7 @@ double RamcOfMidheaven(double midheaven, double obliquity)
         Radian);
 }
 
-double EphemerisAyanamsa(const QString &folder, double julianDayUt, Ayanamsa mode)
+Outcome<double> EphemerisAyanamsa(const QString &folder, double julianDayUt, Ayanamsa mode)
 {
     int code = SE_SIDM_LAHIRI;
     for (const SiderealCode &entry : SiderealCodes)
@@ -305,6 +305,6 @@ double EphemerisAyanamsa(const QString &folder, double julianDayUt, Ayanamsa mod
     char error[AS_MAXCH] = {};
     if (swe_get_ayanamsa_ex_ut(julianDayUt, SEFLG_SWIEPH, &ayanamsa, error) < 0 ||
         !std::isfinite(ayanamsa))
-        return -1;
-    return NormalisedLongitude(ayanamsa);
+        return Outcome<double>::Refused(QStringLiteral("the ayanamsa cannot be computed"));
+    return {NormalisedLongitude(ayanamsa)};
 }

@@ -4,6 +4,7 @@
 // calling thread first.
 #pragma once
 
+#include "base/Outcome.h"
 #include "chart/ChartOptions.h"
 
 #include <QDateTime>
@@ -20,18 +21,16 @@ bool IsEphemerisBody(int number);
 
 struct BodyPosition
 {
-    bool Found = false;    // false: the library could not give it (Error says why)
     double Longitude = 0;  // apparent geocentric tropical ecliptic longitude of date, 0..360
     double Speed = 0;      // degrees a day
     bool Analytic = false; // computed by the built-in analytic ephemeris, its files missing
-    QString Error;
 };
 
-BodyPosition EphemerisBody(const QString &folder, int number, double julianDayUt, LunarNode node);
+// Error: the library's reason it could not give the body.
+Outcome<BodyPosition> EphemerisBody(const QString &folder, int number, double julianDayUt, LunarNode node);
 
 struct HousePositions
 {
-    bool Found = false;
     std::array<double, 12> Cusps{}; // as the system gives them
     double Ascendant = 0;
     double Midheaven = 0; // the ecliptic's point on the upper meridian, whatever the system
@@ -41,10 +40,9 @@ struct HousePositions
     double Obliquity = 0;         // the true obliquity of the ecliptic of date, degrees
     bool PolarFallback = false;   // the system fails or collapses near a pole: Porphyry given
     bool CuspTenOpposite = false; // the system puts cusp 10 opposite the Midheaven (polar)
-    QString Error;
 };
 
-HousePositions EphemerisHouses(const QString &folder,
+Outcome<HousePositions> EphemerisHouses(const QString &folder,
                                double julianDayUt,
                                double latitude,
                                double longitude,
@@ -52,11 +50,11 @@ HousePositions EphemerisHouses(const QString &folder,
 
 // The houses of a meridian given by its right ascension (RAMC) at a latitude, for an obliquity:
 // directed and progressed angles, whose meridian is not that of any moment at the place.
-HousePositions EphemerisHousesOfRamc(
+Outcome<HousePositions> EphemerisHousesOfRamc(
     const QString &folder, double ramc, double latitude, double obliquity, HouseSystem system);
 
 // The RAMC whose upper meridian meets the ecliptic at `midheaven`.
 double RamcOfMidheaven(double midheaven, double obliquity);
 
-// The ayanamsa in degrees, or a negative number when the library refuses.
-double EphemerisAyanamsa(const QString &folder, double julianDayUt, Ayanamsa mode);
+// The ayanamsa in degrees, or the library's refusal.
+Outcome<double> EphemerisAyanamsa(const QString &folder, double julianDayUt, Ayanamsa mode);

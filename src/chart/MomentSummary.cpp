@@ -47,7 +47,7 @@ MomentSummary SummariseMoment(const BirthData &birth)
         ToUniversalTime(birth.Date, birth.Time, birth.Zone, birth.Longitude);
     if (!result.Error.isEmpty())
         return {result.Error, false};
-    const QDateTime &universal = result.Universal;
+    const QDateTime &universal = result.Value;
     const qint64 offset =
         std::llround((QDateTime(birth.Date, birth.Time, Qt::UTC).toMSecsSinceEpoch() -
                       universal.toMSecsSinceEpoch()) /
@@ -61,7 +61,7 @@ MomentSummary SummariseMoment(const BirthData &birth)
         text += birth.Calendar == ChartCalendar::Julian
                     ? QStringLiteral(" \u00B7 Julian calendar")
                     : QStringLiteral(" \u00B7 Gregorian calendar");
-    if (!result.Note.isEmpty())
-        text += QStringLiteral(" \u00B7 ") + result.Note;
+    for (const QString &note : result.Notes)
+        text += QStringLiteral(" \u00B7 ") + note;
     return {text, true};
 }

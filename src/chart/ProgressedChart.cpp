@@ -22,7 +22,7 @@ std::optional<double> SunOf(const ChartRecord &chart)
 }
 
 // The houses a progression's angles give; none for quotidian angles (the progressed moment's).
-std::optional<HousePositions> ProgressedHouses(const LoadedChart &natal,
+std::optional<Outcome<HousePositions>> ProgressedHouses(const LoadedChart &natal,
                                                double years,
                                                double arc,
                                                ProgressedAngles angles,
@@ -32,10 +32,11 @@ std::optional<HousePositions> ProgressedHouses(const LoadedChart &natal,
         return std::nullopt;
     const BirthData &birth = *natal.Birth;
     const HouseSystem system = natal.Houses.value_or(birth.Houses);
-    const HousePositions atBirth = EphemerisHouses(
+    const Outcome<HousePositions> atBirthFound = EphemerisHouses(
         folder, JulianDayUt(natal.Universal), birth.Latitude, birth.Longitude, system);
-    if (!atBirth.Found)
-        return atBirth;
+    if (!atBirthFound.ok())
+        return atBirthFound;
+    const HousePositions &atBirth = atBirthFound.Value;
     const double ramc = angles == ProgressedAngles::Naibod
                             ? atBirth.Ramc + years * NaibodDegreesAYear
                             : RamcOfMidheaven(natal.Chart.Midheaven + arc, atBirth.Obliquity);
@@ -62,14 +63,14 @@ SolarArc(const LoadedChart &natal, const QDateTime &forMoment, const QString &ep
     const std::optional<double> natalSun = SunOf(natal.Chart);
     if (!natalSun || !natal.Universal.isValid())
         return std::nullopt;
-    const BodyPosition progressed =
+    const Outcome<BodyPosition> progressed =
         EphemerisBody(ephemerisFolder,
                       TheSun,
                       JulianDayUt(ProgressedMoment(natal.Universal, forMoment)),
                       LunarNode::True);
-    if (!progressed.Found)
+    if (!progressed.ok())
         return std::nullopt;
-    return std::remainder(progressed.Longitude - *natalSun, 360.0);
+    return std::remainder(progressed->Longitude - *natalSun, 360.0);
 }
 
 DerivedComputation ProgressedChart(const LoadedChart &natal,
@@ -89,9 +90,9 @@ DerivedComputation ProgressedChart(const LoadedChart &natal,
     }
     result.Notes = computed.Notes;
     LoadedChart &chart = result.Chart;
-    chart.Chart = computed.Chart;
-    chart.Universal = computed.Universal;
-    chart.Houses = computed.HousesUsed;
+    chart.Chart = computed->Chart;
+    chart.Universal = computed->Universal;
+    chart.Houses = computed->HousesUsed;
     chart.Place = natal.Place;
     chart.Birth = request.Birth;
     chart.Kind = ChartKind::Progressed;
@@ -106,15 +107,15 @@ DerivedComputation ProgressedChart(const LoadedChart &natal,
     const double arc = angles == ProgressedAngles::Quotidian
                            ? 0
                            : std::remainder(*progressedSun - *natalSun, 360.0);
-    const std::optional<HousePositions> houses = ProgressedHouses(
+    const std::optional<Outcome<HousePositions>> houses = ProgressedHouses(
         natal, YearsOfLife(natal.Universal, forMoment), arc, angles, settings.EphemerisFolder);
     if (houses) {
-        if (!houses->Found) {
+        if (!houses->ok()) {
             result.Error = QStringLiteral("the progressed houses cannot be computed");
             return result;
         }
-        PlaceHouses(chart.Chart, *houses);
-        if (houses->PolarFallback)
+        PlaceHouses(chart.Chart, houses->Value);
+        if (houses->Value.PolarFallback)
             chart.Houses = HouseSystem::Porphyry;
         ShowRingPoints(chart.Chart, settings.PlanetRingPoints, settings.ExtraRingPoints);
         chart.Chart.Aspects = FindAspectsWithin(chart.Chart, settings.Aspects);

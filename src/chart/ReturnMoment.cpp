@@ -31,9 +31,10 @@ QDateTime MomentOf(const QDateTime &origin, double originDay, double day)
 std::optional<double> Converge(const ReturnQuery &query, double day)
 {
     for (int step = 0; step < MostSteps; ++step) {
-        const BodyPosition body =
+        const Outcome<BodyPosition> found =
             EphemerisBody(query.EphemerisFolder, PointOf(query.Body), day, LunarNode::True);
-        if (!body.Found || body.Speed <= 0)
+        const BodyPosition &body = found.Value;
+        if (!found.ok() || body.Speed <= 0)
             return std::nullopt;
         const double change = std::remainder(body.Longitude - query.Longitude, 360.0) / body.Speed;
         day -= change;
@@ -56,9 +57,10 @@ std::optional<QDateTime> ReturnMoment(const ReturnQuery &query)
     // found a hair before the start is the previous one, and the search starts again later.
     double start = from;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const BodyPosition now =
+        const Outcome<BodyPosition> found =
             EphemerisBody(query.EphemerisFolder, PointOf(query.Body), start, LunarNode::True);
-        if (!now.Found || now.Speed <= 0)
+        const BodyPosition &now = found.Value;
+        if (!found.ok() || now.Speed <= 0)
             return std::nullopt;
         const double ahead = NormalisedLongitude(query.Longitude - now.Longitude);
         const std::optional<double> day = Converge(query, start + ahead / now.Speed);

@@ -163,7 +163,7 @@ UniversalTimeResult ToUniversalTime(QDate date, QTime time, const QString &zone,
         }
         // A day's hours ahead of Greenwich for every 360 degrees east: 240 seconds a degree.
         const qint64 offset = std::llround(longitude * 240'000.0);
-        result.Universal = QDateTime::fromMSecsSinceEpoch(reading - offset, Qt::UTC);
+        result.Value = QDateTime::fromMSecsSinceEpoch(reading - offset, Qt::UTC);
         return result;
     }
     const std::optional<QTimeZone> found = ZoneNamed(zone);
@@ -195,10 +195,10 @@ UniversalTimeResult ToUniversalTime(QDate date, QTime time, const QString &zone,
         return result;
     }
     std::sort(moments.begin(), moments.end());
-    result.Universal = QDateTime::fromMSecsSinceEpoch(moments.front(), Qt::UTC);
+    result.Value = QDateTime::fromMSecsSinceEpoch(moments.front(), Qt::UTC);
     if (moments.size() > 1) {
         const int first = int((reading - moments.front()) / 1000);
-        result.Note = QStringLiteral("%1 happened twice in %2 (the clocks were put back); the "
+        result.Notes << QStringLiteral("%1 happened twice in %2 (the clocks were put back); the "
                                      "first, at %3, is taken")
                           .arg(LocalText(date, time), zone, OffsetText(first));
     }

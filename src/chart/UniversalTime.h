@@ -4,6 +4,8 @@
 // happened twice is read as the first.
 #pragma once
 
+#include "base/Outcome.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -17,12 +19,9 @@
 // standard time.
 inline constexpr const char *LocalMeanTimeName = "LMT";
 
-struct UniversalTimeResult
-{
-    QDateTime Universal; // in UTC; invalid when Error is set
-    QString Error;       // why the local time has no universal time
-    QString Note;        // e.g. a time that happened twice, read as the first
-};
+// The moment in UTC; Error: why the local time has no universal time; Notes: e.g. a time that
+// happened twice, read as the first.
+using UniversalTimeResult = Outcome<QDateTime>;
 
 // The folder of the system's time-zone database: $TZDIR when set, else /usr/share/zoneinfo.
 QString ZoneFolder();

@@ -11,7 +11,7 @@ namespace {
 
 // The table prints the file's texts as they may be printed on a terminal; the JSON listing
 // escapes them itself.
-ChartFileContents WithPrintableTexts(ChartFileContents contents)
+ComputedCharts WithPrintableTexts(ComputedCharts contents)
 {
     for (LoadedChart &loaded : contents.Charts) {
         loaded.Chart.Name = PrintableText(QString::fromStdString(loaded.Chart.Name)).toStdString();
@@ -40,8 +40,8 @@ int RunChartCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     for (const QString &note : contents.Notes)
         ReportNote(err, note);
     if (arguments.options.contains(json))
-        out << PrintableLines(QString::fromUtf8(ChartListingJson(contents)));
+        out << PrintableLines(QString::fromUtf8(ChartListingJson(contents.Value)));
     else
-        out << ChartListingText(WithPrintableTexts(contents));
+        out << ChartListingText(WithPrintableTexts(contents.Value));
     return CliExit::Success;
 }

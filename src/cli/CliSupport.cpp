@@ -29,6 +29,39 @@ CliArguments SplitCliArguments(const QStringList &args)
     return arguments;
 }
 
+std::optional<QString> ValuedOptions::value(const QString &name) const
+{
+    const auto found = values.constFind(name);
+    if (found == values.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+ValuedOptions TakeValuedOptions(const QStringList &args, const QStringList &names)
+{
+    ValuedOptions taken;
+    for (qsizetype i = 0; i < args.size() && taken.problem.isEmpty(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == EndOfOptions) {
+            taken.rest += args.mid(i);
+            break;
+        }
+        const QString name = arg.section(QLatin1Char('='), 0, 0);
+        if (!names.contains(name)) {
+            taken.rest.append(arg);
+        } else if (taken.values.contains(name)) {
+            taken.problem = QStringLiteral("%1 given twice").arg(name);
+        } else if (arg != name) {
+            taken.values.insert(name, arg.mid(name.size() + 1));
+        } else if (i + 1 < args.size()) {
+            taken.values.insert(name, args.at(++i));
+        } else {
+            taken.problem = QStringLiteral("%1 needs a value").arg(name);
+        }
+    }
+    return taken;
+}
+
 bool AsksForHelp(const QStringList &args)
 {
     for (const QString &arg : args) {

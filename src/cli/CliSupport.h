@@ -2,6 +2,7 @@
 // one-line reports of failures and usage errors.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,20 @@ struct CliArguments
 };
 
 CliArguments SplitCliArguments(const QStringList &args);
+
+// The options that take a value ("--size 800" or "--size=800"), each given at most once, taken out
+// of a command's arguments before the rest are split; "--" ends the options.
+struct ValuedOptions
+{
+    QStringList rest;  // the other arguments, in their order
+    QString problem;   // "--size given twice", "--size needs a value"; empty when none
+    QHash<QString, QString> values;
+
+    // The option's value; none when it was not given.
+    std::optional<QString> value(const QString &name) const;
+};
+
+ValuedOptions TakeValuedOptions(const QStringList &args, const QStringList &names);
 
 // True when the arguments ask for help ("--help" or "-h" before any "--").
 bool AsksForHelp(const QStringList &args);

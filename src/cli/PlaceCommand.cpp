@@ -17,38 +17,6 @@ const QString LimitOption = QStringLiteral("--limit");
 constexpr int DefaultLimit = 10;
 constexpr int MaximumLimit = 1000;
 
-struct PlaceArguments
-{
-    QStringList rest; // the other options and the operands, split as usual
-    std::optional<QString> limit;
-    QString problem;
-};
-
-// Takes "--limit N" or "--limit=N" out of the arguments; "--" ends the options.
-PlaceArguments TakeLimit(const QStringList &args)
-{
-    PlaceArguments result;
-    for (qsizetype i = 0; i < args.size() && result.problem.isEmpty(); ++i) {
-        const QString &arg = args.at(i);
-        if (arg == QLatin1String("--")) {
-            result.rest += args.mid(i);
-            break;
-        }
-        if (arg != LimitOption && !arg.startsWith(LimitOption + QLatin1Char('='))) {
-            result.rest.append(arg);
-        } else if (result.limit) {
-            result.problem = QStringLiteral("--limit given twice");
-        } else if (arg != LimitOption) {
-            result.limit = arg.mid(LimitOption.size() + 1);
-        } else if (i + 1 < args.size()) {
-            result.limit = args.at(++i);
-        } else {
-            result.problem = QStringLiteral("--limit needs a value");
-        }
-    }
-    return result;
-}
-
 // A whole number of places, 1..MaximumLimit.
 std::optional<int> ParseLimit(const QString &text)
 {
@@ -65,7 +33,7 @@ std::optional<int> ParseLimit(const QString &text)
 
 int RunPlaceCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    const PlaceArguments split = TakeLimit(args);
+    const ValuedOptions split = TakeValuedOptions(args, {LimitOption});
     if (!split.problem.isEmpty())
         return ReportUsageError(err, PlaceCommandName, split.problem);
     const CliArguments arguments = SplitCliArguments(split.rest);
@@ -73,7 +41,8 @@ int RunPlaceCommand(const QStringList &args, QTextStream &out, QTextStream &err)
             CheckCliArguments(arguments, {JsonOption}, 1, std::numeric_limits<qsizetype>::max());
         !problem.isEmpty())
         return ReportUsageError(err, PlaceCommandName, problem);
-    const std::optional<int> limit = split.limit ? ParseLimit(*split.limit) : DefaultLimit;
+    const std::optional<QString> limitText = split.value(LimitOption);
+    const std::optional<int> limit = limitText ? ParseLimit(*limitText) : DefaultLimit;
     if (!limit) {
         return ReportUsageError(
             err,

@@ -1,6 +1,7 @@
 #include "cli/RenderCommand.h"
 
 #include "base/RegularFile.h"
+#include "base/WholeFile.h"
 #include "chart/ChartFile.h"
 #include "cli/AtMoment.h"
 #include "cli/CliSupport.h"
@@ -79,48 +80,6 @@ std::optional<QSize> ParseSize(const QString &text)
     return QSize(width, height);
 }
 
-// An option with a value: "--name VALUE" or "--name=VALUE".
-struct ValuedOption
-{
-    QString value;
-    bool given = false;
-};
-
-// Takes the valued options out of the arguments; the rest are split as usual.
-struct RenderArguments
-{
-    QStringList rest;
-    ValuedOption size;
-    ValuedOption layout;
-    ValuedOption scale;
-    ValuedOption chart;
-    ValuedOption page;
-    QString problem;
-};
-
-// Takes one valued option at args[i], moving i past its value; false when args[i] is not it.
-bool TakeValuedOption(const QStringList &args,
-                      qsizetype &i,
-                      const QString &name,
-                      ValuedOption &option,
-                      QString &problem)
-{
-    const QString &arg = args.at(i);
-    if (arg != name && !arg.startsWith(name + QLatin1Char('=')))
-        return false;
-    if (option.given) {
-        problem = QStringLiteral("%1 given twice").arg(name);
-    } else if (arg != name) {
-        option.value = arg.mid(name.size() + 1);
-    } else if (i + 1 < args.size()) {
-        option.value = args.at(++i);
-    } else {
-        problem = QStringLiteral("%1 needs a value").arg(name);
-    }
-    option.given = true;
-    return true;
-}
-
 // True when the two paths name one file: the same path, or the same existing file by another path.
 bool NameOneFile(const QString &a, const QString &b)
 {
@@ -129,26 +88,6 @@ bool NameOneFile(const QString &a, const QString &b)
     if (first.exists() && second.exists())
         return first.canonicalFilePath() == second.canonicalFilePath();
     return first.absoluteFilePath() == second.absoluteFilePath();
-}
-
-RenderArguments TakeValuedOptions(const QStringList &args)
-{
-    RenderArguments result;
-    for (qsizetype i = 0; i < args.size() && result.problem.isEmpty(); ++i) {
-        const QString &arg = args.at(i);
-        if (arg == QLatin1String("--")) {
-            result.rest += args.mid(i);
-            break;
-        }
-        if (TakeValuedOption(args, i, SizeOption, result.size, result.problem) ||
-            TakeValuedOption(args, i, LayoutOption, result.layout, result.problem) ||
-            TakeValuedOption(args, i, ScaleOption, result.scale, result.problem) ||
-            TakeValuedOption(args, i, ChartOption, result.chart, result.problem) ||
-            TakeValuedOption(args, i, PageOption, result.page, result.problem))
-            continue;
-        result.rest.append(arg);
-    }
-    return result;
 }
 
 // A device pixel ratio 1..MaxDevicePixelRatio, as a plain decimal number.
@@ -170,9 +109,19 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
     const AtOption at = TakeAtOption(args);
     if (!at.problem.isEmpty())
         return ReportUsageError(err, "render", at.problem);
-    const RenderArguments split = TakeValuedOptions(at.rest);
+    const ValuedOptions split = TakeValuedOptions(at.rest,
+                                                  {SizeOption,
+                                                   LayoutOption,
+                                                   ScaleOption,
+                                                   ChartOption,
+                                                   PageOption});
     if (!split.problem.isEmpty())
         return ReportUsageError(err, "render", split.problem);
+    const std::optional<QString> sizeText = split.value(SizeOption);
+    const std::optional<QString> layoutPath = split.value(LayoutOption);
+    const std::optional<QString> scaleText = split.value(ScaleOption);
+    const std::optional<QString> chartPath = split.value(ChartOption);
+    const std::optional<QString> pageText = split.value(PageOption);
     const CliArguments arguments = SplitCliArguments(split.rest);
     const bool newDesign = arguments.options.contains(NewOption);
     const qsizetype operands = newDesign ? 1 : 2;
@@ -182,17 +131,17 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
         return ReportUsageError(err, "render", problem);
     const QString &target = arguments.operands.back();
     QSize size(RenderDefaultSize, RenderDefaultSize);
-    if (split.size.given) {
-        const std::optional<QSize> parsed = ParseSize(split.size.value);
+    if (sizeText) {
+        const std::optional<QSize> parsed = ParseSize(*sizeText);
         if (!parsed)
             return ReportUsageError(err,
                                     "render",
                                     QStringLiteral("size %1 is not W or WxH with each 1..%2")
-                                        .arg(split.size.value)
+                                        .arg(*sizeText)
                                         .arg(RenderMaximumSize));
         size = *parsed;
     }
-    if (split.layout.given && split.layout.value.isEmpty())
+    if (layoutPath && layoutPath->isEmpty())
         return ReportUsageError(err, "render", QStringLiteral("--layout needs a file name"));
     // Neither the picture nor the map may take the place of the design drawn, nor the map that
     // of the picture.
@@ -202,28 +151,28 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
             "render",
             QStringLiteral("%1 names the design drawn").arg(arguments.operands.back()));
     for (const QString &operand : arguments.operands) {
-        if (split.layout.given && NameOneFile(split.layout.value, operand))
+        if (layoutPath && NameOneFile(*layoutPath, operand))
             return ReportUsageError(err,
                                     "render",
                                     QStringLiteral("--layout %1 names the design or the picture")
-                                        .arg(split.layout.value));
+                                        .arg(*layoutPath));
     }
     // Nor may they take the place of the chart file.
-    if (split.chart.given &&
-        (NameOneFile(split.chart.value, arguments.operands.back()) ||
-         (split.layout.given && NameOneFile(split.chart.value, split.layout.value))))
+    if (chartPath &&
+        (NameOneFile(*chartPath, arguments.operands.back()) ||
+         (layoutPath && NameOneFile(*chartPath, *layoutPath))))
         return ReportUsageError(
             err,
             "render",
-            QStringLiteral("--chart %1 names the picture or the map").arg(split.chart.value));
+            QStringLiteral("--chart %1 names the picture or the map").arg(*chartPath));
     double scale = 1.0;
-    if (split.scale.given) {
-        const std::optional<double> parsed = ParseScale(split.scale.value);
+    if (scaleText) {
+        const std::optional<double> parsed = ParseScale(*scaleText);
         if (!parsed)
             return ReportUsageError(err,
                                     "render",
                                     QStringLiteral("scale %1 is not a number from 1 to %2")
-                                        .arg(split.scale.value)
+                                        .arg(*scaleText)
                                         .arg(MaxDevicePixelRatio));
         scale = *parsed;
     }
@@ -234,14 +183,14 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
             QStringLiteral("size times scale is more than %1 pixels").arg(MaxPicturePixels));
     // A picture or a map that cannot be written is told before anything is drawn or written.
     QStringList targets{target};
-    if (split.layout.given)
-        targets << split.layout.value;
+    if (layoutPath)
+        targets << *layoutPath;
     for (const QString &path : targets) {
         QString problem = WriteTargetProblem(path);
         if (problem.isEmpty())
             problem = FolderProblem(path);
         if (!problem.isEmpty())
-            return ReportFailure(err, QStringLiteral("cannot write %1: %2").arg(path, problem));
+            return ReportFailure(err, CannotWriteMessage(path, problem));
     }
     const std::optional<PictureFormat> format = PictureFormatOfName(target);
     if (!format)
@@ -254,11 +203,11 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
     request.page.grid = arguments.options.contains(GridOption);
     if (request.format == PictureFormat::Pdf)
         request.page.paper = PaperSize::A4;
-    if (split.page.given) {
-        const std::optional<PaperSize> paper = ParsePaper(split.page.value);
+    if (pageText) {
+        const std::optional<PaperSize> paper = ParsePaper(*pageText);
         if (!paper)
             return ReportUsageError(
-                err, "render", QStringLiteral("page %1 is not A4 or Letter").arg(split.page.value));
+                err, "render", QStringLiteral("page %1 is not A4 or Letter").arg(*pageText));
         if (request.format != PictureFormat::Pdf)
             return ReportUsageError(err, "render", QStringLiteral("--page is for PDF only"));
         request.page.paper = *paper;
@@ -283,10 +232,10 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
 
     WheelCharts charts;
     ChartFileContents contents;
-    if (split.chart.given) {
+    if (chartPath) {
         ChartFileOptions options;
         options.Now = at.moment;
-        contents = ReadChartFileAt(split.chart.value, options);
+        contents = ReadChartFileAt(*chartPath, options);
         if (!contents.ok())
             return ReportFailure(err, contents.Error);
         for (const QString &note : contents.Notes)
@@ -304,20 +253,20 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
             MakePicture(design,
                         environment.colors,
                         charts,
-                        PageContentsFor(design, charts, split.chart.given ? &contents : nullptr),
+                        PageContentsFor(design, charts, chartPath ? &contents : nullptr),
                         request,
-                        split.layout.given ? &layout : nullptr,
+                        layoutPath ? &layout : nullptr,
                         &pageSize);
     } catch (const RunTimeError &error) {
         return ReportFailure(err, QStringLiteral("cannot draw the design: %1").arg(error.what()));
     }
     if (picture.isEmpty())
         return ReportFailure(
-            err, QStringLiteral("cannot write %1: the picture could not be encoded").arg(target));
+            err, CannotWriteMessage(target, QStringLiteral("the picture could not be encoded")));
     if (QString error = WritePictureFile(picture, target); !error.isEmpty())
         return ReportFailure(err, error);
-    if (split.layout.given) {
-        if (QString error = WriteLayoutMapFile(layout, pageSize.toSize(), split.layout.value);
+    if (layoutPath) {
+        if (QString error = WriteLayoutMapFile(layout, pageSize.toSize(), *layoutPath);
             !error.isEmpty())
             return ReportFailure(err, error);
     }

@@ -1,17 +1,13 @@
 #include "design/DesignFile.h"
 
-#include "base/RegularFile.h"
 #include "base/SaveWholeFile.h"
+#include "base/WholeFile.h"
 #include "design/DesignUpgrade.h"
 #include "design/LegacyDesigns.h"
 #include "design/StoredForm.h"
 #include "design/WheelDesign.h"
 
-#include <QFile>
-
 #include <span>
-
-#include <fcntl.h>
 
 static_assert(storedSize<WheelDesign>() == DesignFileSize);
 
@@ -99,22 +95,12 @@ QString DecodeDesign(QByteArrayView bytes, WheelDesign &design)
 
 QString ReadDesignFileBytes(const QString &path, QByteArray &bytes)
 {
-    const RegularFileOpen opened = OpenRegularFile(path, O_RDONLY);
-    if (!opened.file)
-        return fileError(path,
-                         QStringLiteral("cannot be read (%1)").arg(RegularFileOpenError(opened)));
-    QFile &file = *opened.file;
-    const qint64 length = file.size();
-    if (!DesignFileFormOfLength(length))
-        return fileError(path, wrongLengthReason(length));
-    QByteArray contents = file.read(length);
-    if (contents.size() != length) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("the file changed while it was read");
-        return fileError(path, QStringLiteral("cannot be read (%1)").arg(reason));
-    }
-    bytes = std::move(contents);
+    Outcome<QByteArray> read = ReadWholeFile(path, DesignFileSize, [](qint64 length) {
+        return DesignFileFormOfLength(length) ? QString() : wrongLengthReason(length);
+    });
+    if (!read.ok())
+        return read.Error;
+    bytes = std::move(read.Value);
     return {};
 }
 

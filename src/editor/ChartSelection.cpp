@@ -1,15 +1,12 @@
 #include "editor/ChartSelection.h"
 
-#include "base/RegularFile.h"
 #include "base/SaveWholeFile.h"
+#include "base/WholeFile.h"
 #include "chart/ChartFile.h"
 #include "editor/OrbSettings.h"
 #include "render/ChartFileCharts.h"
 
-#include <QFile>
 #include <QSettings>
-
-#include <fcntl.h>
 
 #include <utility>
 
@@ -42,21 +39,6 @@ ChartSource SourceNamed(const QString &text)
         if (text == QLatin1String(name))
             return value;
     return ChartSource::Sample;
-}
-
-// What the chart file at path says; a file too large for a chart file is refused by the parser.
-ParsedChartFile ParseChartFileAt(const QString &path)
-{
-    const RegularFileOpen opened = OpenRegularFile(path, O_RDONLY);
-    ParsedChartFile parsed;
-    if (!opened.file) {
-        parsed.Error = QStringLiteral("cannot read %1: %2").arg(path, RegularFileOpenError(opened));
-        return parsed;
-    }
-    parsed = ParseChartFile(opened.file->read(MaxChartFileBytes + 1));
-    if (!parsed.ok())
-        parsed.Error = path + QStringLiteral(": ") + parsed.Error;
-    return parsed;
 }
 
 const BirthData *BirthOf(const ChartEntry &entry)
@@ -106,10 +88,10 @@ QString ChartSelection::UseFile(const QString &path)
     if (!parsed.ok())
         return parsed.Error;
     const OrbChoices before = m_aspects;
-    const OrbChoices ofFile{parsed.Data.Aspects, parsed.Data.AspectGroups};
+    const OrbChoices ofFile{parsed->Aspects, parsed->AspectGroups};
     if (!(ofFile == OrbChoices{}))
         m_aspects = ofFile;
-    const QString error = Use(ChartSource::File, path, parsed.Data);
+    const QString error = Use(ChartSource::File, path, parsed.Value);
     if (!error.isEmpty())
         m_aspects = before;
     return error.isEmpty() ? error : path + QStringLiteral(": ") + error;
@@ -127,7 +109,7 @@ QString ChartSelection::SaveFile(const QString &path)
 {
     if (const QString error = SaveWholeFile(path, WriteChartFile(WithAspects(m_inUse)));
         !error.isEmpty())
-        return QStringLiteral("cannot write %1: %2").arg(path, error);
+        return CannotWriteMessage(path, error);
     if (m_source != ChartSource::Sample) {
         m_source = ChartSource::File;
         m_filePath = path;
@@ -218,16 +200,16 @@ QString ChartSelection::Use(ChartSource source, const QString &path, const Chart
     m_beforeTransits.reset();
     m_charts = ChartsOfFile(contents, m_aspects);
     m_notes = contents.Notes;
-    m_computed = contents.Charts;
+    m_computed = contents->Charts;
     m_names.clear();
-    for (std::size_t k = 0; k < contents.Charts.size(); ++k)
-        m_names << ChartDisplayName(QString::fromStdString(contents.Charts[k].Chart.Name),
+    for (std::size_t k = 0; k < contents->Charts.size(); ++k)
+        m_names << ChartDisplayName(QString::fromStdString(contents->Charts[k].Chart.Name),
                                     int(k + 1));
     // The moving chart's moment, which stepping changes.
     const std::optional<int> moving = MovingChartNumber(charts);
     if (moving &&
         std::holds_alternative<DerivedChartEntry>(charts.Charts[std::size_t(*moving - 1)].Data)) {
-        const LoadedChart &chart = contents.Charts[std::size_t(*moving - 1)];
+        const LoadedChart &chart = contents->Charts[std::size_t(*moving - 1)];
         const QDateTime moment = chart.For.isValid() ? chart.For : chart.Universal;
         if (moment.isValid())
             m_names[*moving - 1] +=
@@ -257,7 +239,7 @@ QString ChartSelection::Restore(QSettings &settings)
     const bool transits = settings.value(TransitsKey).toBool();
     settings.endGroup();
     m_aspects = LoadOrbChoices(settings);
-    m_entered = entered.ok() ? entered.Data : ChartFileData();
+    m_entered = entered.ok() ? entered.Value : ChartFileData();
     m_filePath = path;
     QString error;
     if (source == ChartSource::File)

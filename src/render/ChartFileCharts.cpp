@@ -6,16 +6,16 @@
 
 WheelCharts ChartsOfFile(const ChartFileContents &contents)
 {
-    return ChartsOfFile(contents, OrbChoices{contents.Aspects, contents.AspectGroups});
+    return ChartsOfFile(contents, OrbChoices{contents->Aspects, contents->AspectGroups});
 }
 
 WheelCharts ChartsOfFile(const ChartFileContents &contents, const OrbChoices &choices)
 {
     WheelCharts charts;
     const int count =
-        static_cast<int>(std::min<std::size_t>(contents.Charts.size(), MaxChartsDrawn));
+        static_cast<int>(std::min<std::size_t>(contents->Charts.size(), MaxChartsDrawn));
     const auto record = [&contents](int c) -> const ChartRecord & {
-        return contents.Charts[static_cast<std::size_t>(c - 1)].Chart;
+        return contents->Charts[static_cast<std::size_t>(c - 1)].Chart;
     };
     // The aspects of the table shown between points the charts' rings list, of kinds taking part.
     const auto kept = [&](const std::vector<ChartAspect> &found, int from, int to) {

@@ -4,10 +4,10 @@
 // the kinds of point taking part; the wheel then draws those whose points its rings place.
 #pragma once
 
+#include "chart/ChartFile.h"
 #include "chart/OrbChoices.h"
 #include "render/WheelCharts.h"
 
-struct ChartFileContents;
 
 // With the file's own aspect table, every kind of point taking part.
 WheelCharts ChartsOfFile(const ChartFileContents &contents);

@@ -3,6 +3,7 @@
 #include "design/WheelDesign.h"
 #include "render/AnnotationTexts.h"
 #include "render/CheckedMath.h"
+#include "render/DrawingGroup.h"
 #include "render/HouseRings.h"
 #include "render/LayoutMap.h"
 #include "render/PointSpreading.h"
@@ -258,6 +259,7 @@ private:
         for (const float side : {1.0f, -1.0f}) {
             const Label label{
                 side > 0 ? k : k + HalfTheCusps, lon, drawnAt, side > 0 ? 0.0 : 180.0};
+            const SurfaceGroup group(m_surface, {DrawingGroup::Kind::Cusp, "", 0, label.cusp});
             if (m_ring.GlyphsVisible != 0)
                 drawSignLabel(
                     label, side > 0 ? sign : OppositeSign(sign), Mirrored(signPoint, side));

@@ -22,14 +22,22 @@ const WheelCharts &SampleCharts();
 // the charts, at the device pixel ratio given (the picture has size times ratio pixels). Raises
 // RunTimeError when the design cannot be drawn at that size at all, or the picture would be
 // larger than MaxPicturePixels. With a layout map the drawn texts of the point and zodiac rings
-// are added to it; with a vector drawing the picture is also kept there as vector items.
+// are added to it.
 QImage DrawDesignPicture(const WheelDesign &design,
                          QSize size,
                          const HostColorTables &colors,
                          const WheelCharts &charts = SampleCharts(),
                          LayoutMap *layoutMap = nullptr,
-                         double ratio = 1.0,
-                         VectorDrawing *vector = nullptr);
+                         double ratio = 1.0);
+
+// The same drawing kept as vector items in 'drawing' (in the picture's pixels at ratio 1), with
+// no pixels drawn: for PDF, SVG and printing.
+void DrawDesignDrawing(const WheelDesign &design,
+                       QSize size,
+                       const HostColorTables &colors,
+                       const WheelCharts &charts,
+                       VectorDrawing &drawing,
+                       LayoutMap *layoutMap = nullptr);
 
 // Writes the picture as PNG; an existing file is replaced only when the whole picture was
 // written. Returns an empty string, or the reason naming the file.

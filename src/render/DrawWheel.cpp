@@ -5,6 +5,7 @@
 #include "design/WheelDesign.h"
 #include "render/CheckedMath.h"
 #include "render/CuspAnnotation.h"
+#include "render/DrawingGroup.h"
 #include "render/DrawingSurface.h"
 #include "render/Geometry.h"
 #include "render/HouseRings.h"
@@ -59,6 +60,17 @@ bool IsPlaced(const PlanetRingSettings &ring)
 std::vector<int> DrawnPointsOf(const WheelDesign &design, const ChartRecord &chart, int c)
 {
     return DrawnPoints(chart, IsPlaced(design.Planets(c)), IsPlaced(design.ExtraRingPoints(c)));
+}
+
+// Draws one ring of a chart as a group of its own, named as a page's style sheet may address it;
+// a ring that fails is skipped.
+template<class Draw>
+void DrawRing(DrawingSurface &surface, const char *name, int chart, Draw draw)
+{
+    SkipOnError([&] {
+        const SurfaceGroup group(surface, {DrawingGroup::Kind::Ring, name, chart});
+        draw();
+    });
 }
 
 } // namespace
@@ -147,7 +159,7 @@ WheelLayout DrawWheel(const WheelDesign &design,
     };
 
     // From here on a failing ring or statement is skipped and the rest still drawn.
-    SkipOnError([&] { DrawCircles(wheel); });
+    DrawRing(surface, "circles", 0, [&] { DrawCircles(wheel); });
 
     const int chartCount = CountInTable(design.NumCharts, MaxCharts);
     // Every chart's zodiac turns with the base ascendant; a dial's division lines cross the
@@ -155,7 +167,7 @@ WheelLayout DrawWheel(const WheelDesign &design,
     for (int c = 1; c <= chartCount; ++c) {
         mapChart(c);
         for (int s = 1; s <= SlotsPerChart; ++s) {
-            SkipOnError([&] {
+            DrawRing(surface, "zodiac", c, [&] {
                 DrawZodiacRing(wheel,
                                design.Zodiac(c, s),
                                design.HouseLines(1, 1),
@@ -173,18 +185,20 @@ WheelLayout DrawWheel(const WheelDesign &design,
             SkipOnError(
                 [&] { chartAscendant = ChartAscendantOf(design, charts, baseAscendant, c); });
             for (int s = 1; s <= SlotsPerChart; ++s) {
-                SkipOnError(
-                    [&] { DrawHouseLines(wheel, design.HouseLines(c, s), chart, chartAscendant); });
-                SkipOnError(
-                    [&] { DrawTrueAxes(wheel, design.HouseLines(c, s), chart, chartAscendant); });
-                SkipOnError([&] {
+                DrawRing(surface, "houses", c, [&] {
+                    DrawHouseLines(wheel, design.HouseLines(c, s), chart, chartAscendant);
+                });
+                DrawRing(surface, "axes", c, [&] {
+                    DrawTrueAxes(wheel, design.HouseLines(c, s), chart, chartAscendant);
+                });
+                DrawRing(surface, "cusps", c, [&] {
                     DrawCuspAnnotation(wheel,
                                        design.CuspAnnotation(c, s),
                                        design.HouseLines(1, 1),
                                        chart,
                                        chartAscendant);
                 });
-                SkipOnError([&] {
+                DrawRing(surface, "house-numbers", c, [&] {
                     DrawHouseNumbers(wheel, design.HouseNumbers(c, s), chart, chartAscendant);
                 });
             }
@@ -198,10 +212,10 @@ WheelLayout DrawWheel(const WheelDesign &design,
         const ChartRecord &chart = charts.Chart(c);
         mapChart(c);
         SkipOnError([&] { chartAscendant = ChartAscendantOf(design, charts, baseAscendant, c); });
-        SkipOnError([&] {
+        DrawRing(surface, "planets", c, [&] {
             DrawPlanetRing(wheel, design.Planets(c), chart, chartAscendant, PointRingKind::Planets);
         });
-        SkipOnError([&] {
+        DrawRing(surface, "extra", c, [&] {
             DrawPlanetRing(wheel,
                            design.ExtraRingPoints(c),
                            chart,
@@ -275,6 +289,7 @@ void DrawAspectLines(const WheelRenderContext &wheel, float asc)
     const float r1 = wheel.CircleRadiusPixels(lines.FromCircle);
     const float rEnd = lines.ToCircle != 0 ? wheel.CircleRadiusPixels(lines.ToCircle) : r1;
     const AspectsDrawn drawn = AspectsDrawnFor(design, wheel.charts);
+    const SurfaceGroup ring(surface, {DrawingGroup::Kind::Ring, "aspects", drawn.fromNumber});
 
     float rStart = r1;
     if (lines.FromTickRatio > 0) {
@@ -300,6 +315,14 @@ void DrawAspectLines(const WheelRenderContext &wheel, float asc)
         surface.ForeColor = AspectLineColour(wheel.colors, aspect, drawn.from.IsSample);
         const PointXY from = PolarToXY(ToSingle(a->Longitude), asc, rStart);
         const PointXY to = PolarToXY(ToSingle(b->Longitude), asc, rEnd);
+        const SurfaceGroup line(surface,
+                                {DrawingGroup::Kind::Aspect,
+                                 "",
+                                 drawn.fromNumber,
+                                 aspect.FromPoint,
+                                 drawn.toNumber,
+                                 aspect.ToPoint,
+                                 aspect.Angle});
         surface.Line(from.x, from.y, to.x, to.y);
         if (wheel.layoutMap) {
             LayoutLine line;

@@ -3,12 +3,14 @@
 #include "base/VectorUnitState.h"
 #include "design/RunTimeError.h"
 #include "render/CheckedMath.h"
+#include "render/DrawingGroup.h"
 #include "render/DrawingObserver.h"
 #include "render/GlyphFaces.h"
 #include "render/PixelRaster.h"
-#include "render/TurnedTextCache.h"
+#include "render/RasterDrawing.h"
 #include "render/VectorDrawing.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -17,6 +19,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -31,8 +34,6 @@ constexpr double MaxDeviceCoordinate = 134217728.0; // 2^27
 constexpr double PixelsPerPoint = 96.0 / 72.0;
 constexpr int MaxFontPixels = 2880; // 2160 points
 constexpr int CachedFonts = 32;
-// From this size on the painter draws text as outlines rather than from its glyph cache.
-constexpr int PainterCachedPixels = 64;
 
 long long CheckedDevice(double value)
 {
@@ -119,6 +120,26 @@ struct ResolvedFont
     }
 };
 
+// Fonts once resolved, with their laid-out texts, most recently used last: kept for every surface
+// of the thread, as each redraw and each export draws the same few fonts and labels again.
+std::vector<ResolvedFont> &ThreadFonts()
+{
+    thread_local std::vector<ResolvedFont> fonts;
+    // Fonts must not outlive the application: the main thread's go with it.
+    static const bool released = [] {
+        qAddPostRoutine([] { ThreadFonts().clear(); });
+        return true;
+    }();
+    (void)released;
+    return fonts;
+}
+
+int NextFontId()
+{
+    static std::atomic<int> last{0};
+    return ++last;
+}
+
 ResolvedFont MakeFont(const QString &face, int pixelSize, bool bold, bool italic, int width)
 {
     const ResolvedFace resolved = ResolveFace(face);
@@ -151,35 +172,6 @@ bool IsFilled(Int16 fillStyle)
     return fillStyle == FillStyleSolid;
 }
 
-// Clips the segment to the rectangle (Liang-Barsky); false when nothing of it lies inside.
-bool ClipSegment(double &x0, double &y0, double &x1, double &y1, const QRectF &box)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - box.left(), box.right() - x0, y0 - box.top(), box.bottom() - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    if (t0 > t1)
-        return false;
-    const double sx = x0, sy = y0;
-    x0 = sx + t0 * dx;
-    y0 = sy + t0 * dy;
-    x1 = sx + t1 * dx;
-    y1 = sy + t1 * dy;
-    return true;
-}
-
 // The font Print and the text measures use: a selected created font, or the surface's own.
 struct CurrentFont
 {
@@ -200,37 +192,6 @@ int DevicePixels(long long units, double ratio)
     if (ratio == 1.0)
         return static_cast<int>(units);
     return static_cast<int>(std::lround(static_cast<double>(units) * ratio));
-}
-
-// How a line is drawn in device pixels: a one-unit pen as a pixel-exact line 'width' pixels
-// thick with its dash pattern, a wider one solid by the painter.
-struct DevicePen
-{
-    int width = 1;
-    bool oneUnit = true;
-    bool visible = true;
-    DashPattern pattern;
-    Int16 units = 1; // the width asked for, in surface units
-};
-
-// The centre of a device pixel, where the vector back end draws what the pixels draw there.
-QPointF PixelCentre(double x, double y)
-{
-    return {x + 0.5, y + 0.5};
-}
-
-// The vector form of a segment as StrokeSegment draws it: a one-unit pen covers both end pixels.
-void VectorSegment(
-    VectorDrawing &vector, QPointF a, QPointF b, QRgb colour, const DevicePen &pen, bool includeEnd)
-{
-    if (!pen.visible)
-        return;
-    QPainterPath path(a);
-    path.lineTo(b);
-    const Qt::PenCapStyle cap = !pen.oneUnit ? Qt::RoundCap
-                                : includeEnd ? Qt::SquareCap
-                                             : Qt::FlatCap;
-    vector.Stroke(path, colour, pen.units, pen.pattern, cap);
 }
 
 DashPattern Stretched(DashPattern pattern, double ratio)
@@ -262,112 +223,44 @@ Colour ToColour(QRgb rgb)
 class DrawingSurface::Implementation
 {
 public:
-    explicit Implementation(int width, int height)
-        : image(width, height, QImage::Format_RGB32)
+    Implementation(int width, int height, VectorDrawing *vector)
+        : raster(vector ? nullptr : std::make_unique<RasterDrawing>())
+        , backEnd(vector ? static_cast<DrawingBackEnd *>(vector) : raster.get())
         , width(width)
         , height(height)
     {}
 
-    QImage image;
+    std::unique_ptr<RasterDrawing> raster; // the pixels, unless the surface draws vector items
+    DrawingBackEnd *backEnd;
     int width; // the interior in surface units
     int height;
     double ratio = 1.0;
-    TurnedTextCache turnedTexts;
-    QImage overlay; // made on first use: most surfaces never draw on it
-    bool overlayUsed = false;
     PointXYLong penPosition;
     FontHandle selectedFont;
     DrawingObserver *observer = nullptr;
-    VectorDrawing *vector = nullptr;
     std::optional<FillRegion> floodRegion; // stated for the next flood
-    std::vector<ResolvedFont> fonts;       // most recently used last
-    int lastFontId = 0;
-    int painterFontId = 0; // the font the painter has, 0 for none yet
 
-    // The painter stays open on its image between calls; any use of the image from outside
-    // ends it first.
-    QPainter painter;
-    QImage *painted = nullptr;
-
-    QImage &target(bool autoRedraw)
+    QSize deviceSize() const
     {
-        if (autoRedraw)
-            return image;
-        if (overlay.size() != image.size()) {
-            overlay = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
-            overlay.fill(Qt::transparent);
-        }
-        overlayUsed = true;
-        return overlay;
+        return {std::max(DevicePixels(width, ratio), 1), std::max(DevicePixels(height, ratio), 1)};
     }
 
-    // The vector back end, when one is attached and the drawing goes into the image.
-    VectorDrawing *vectorFor(bool autoRedraw) const { return autoRedraw ? vector : nullptr; }
-
-    QPainter &painterOn(QImage &onto)
+    static const ResolvedFont &
+    font(const QString &face, int pixelSize, bool bold, bool italic, int width)
     {
-        if (painted != &onto) {
-            endPainting();
-            painter.begin(&onto);
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.setRenderHint(QPainter::TextAntialiasing, true);
-            painterFontId = 0;
-            painted = &onto;
-        }
-        return painter;
-    }
-
-    void endPainting()
-    {
-        if (painted) {
-            painter.end();
-            painted = nullptr;
-        }
-    }
-
-    const ResolvedFont &font(const QString &face, int pixelSize, bool bold, bool italic, int width)
-    {
-        for (auto it = fonts.begin(); it != fonts.end(); ++it) {
+        std::vector<ResolvedFont> &fonts = ThreadFonts();
+        for (auto it = fonts.rbegin(); it != fonts.rend(); ++it) {
             if (it->matches(face, pixelSize, bold, italic, width)) {
-                if (std::next(it) != fonts.end())
-                    std::rotate(it, std::next(it), fonts.end());
+                if (it != fonts.rbegin())
+                    std::rotate(std::prev(it.base()), it.base(), fonts.end());
                 return fonts.back();
             }
         }
         if (fonts.size() >= CachedFonts)
             fonts.erase(fonts.begin());
         fonts.push_back(MakeFont(face, pixelSize, bold, italic, width));
-        fonts.back().id = ++lastFontId;
+        fonts.back().id = NextFontId();
         return fonts.back();
-    }
-
-    // Text the painter draws itself: unturned text, whose glyphs it keeps, and text on the
-    // overlay.
-    void printThroughPainter(const CurrentFont &current,
-                             const LaidOutText &laidOut,
-                             QImage &onto,
-                             QRgb colour,
-                             double x,
-                             double y,
-                             double drop)
-    {
-        QPainter &painter = painterOn(onto);
-        painter.setPen(QColor(colour));
-        if (painterFontId != current.font.id) {
-            painter.setFont(current.font.font);
-            painterFontId = current.font.id;
-        }
-        if (current.escapement == 0) {
-            for (const QGlyphRun &run : laidOut.runs)
-                painter.drawGlyphRun(QPointF(x, y + drop), run);
-        } else {
-            painter.save();
-            painter.translate(x, y);
-            painter.rotate(-current.escapement);
-            for (const QGlyphRun &run : laidOut.runs)
-                painter.drawGlyphRun(QPointF(0, drop), run);
-            painter.restore();
-        }
     }
 
     DevicePen pen(Int16 drawWidth, Int16 drawStyle) const
@@ -381,35 +274,6 @@ public:
         if (result.oneUnit)
             result.pattern = Stretched(DashPatternFor(drawStyle), ratio);
         return result;
-    }
-
-    void vectorLine(VectorDrawing &vector,
-                    PointXY from,
-                    PointXY to,
-                    QRgb colour,
-                    const DevicePen &pen,
-                    LineForm form,
-                    bool filled,
-                    QRgb fill) const
-    {
-        const QPointF a = PixelCentre(from.x, from.y);
-        const QPointF b = PixelCentre(to.x, to.y);
-        if (form == LineForm::Segment) {
-            VectorSegment(vector, a, b, colour, pen, true);
-            return;
-        }
-        // A box covers its corner pixels whole.
-        QPainterPath box;
-        box.addRect(QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5));
-        if (form == LineForm::FilledBox) {
-            vector.Fill(box, colour);
-            return;
-        }
-        if (filled)
-            vector.Fill(box, fill);
-        const QPointF corners[4] = {a, {b.x(), a.y()}, b, {a.x(), b.y()}};
-        for (int i = 0; i < 4; ++i)
-            VectorSegment(vector, corners[i], corners[(i + 1) % 4], colour, pen, true);
     }
 
     CurrentFont fontInUse(const DrawingSurface &surface)
@@ -448,28 +312,20 @@ public:
     }
 };
 
-DrawingSurface::DrawingSurface(int width, int height)
-    : d(std::make_unique<Implementation>(std::max(width, 1), std::max(height, 1)))
+DrawingSurface::DrawingSurface(int width, int height, VectorDrawing *vector)
+    : d(std::make_unique<Implementation>(std::max(width, 1), std::max(height, 1), vector))
 {
-    d->image.fill(ToQRgb(BackColor));
+    d->backEnd->Clear(d->deviceSize(), ToQRgb(BackColor), d->ratio);
 }
 
-DrawingSurface::~DrawingSurface()
-{
-    d->endPainting();
-}
+DrawingSurface::~DrawingSurface() = default;
 
 void DrawingSurface::Resize(int width, int height)
 {
-    d->endPainting();
     d->width = std::max(width, 1);
     d->height = std::max(height, 1);
-    d->image = QImage(std::max(DevicePixels(d->width, d->ratio), 1),
-                      std::max(DevicePixels(d->height, d->ratio), 1),
-                      QImage::Format_RGB32);
-    d->image.fill(ToQRgb(BackColor));
-    d->overlay = QImage();
-    d->overlayUsed = false;
+    d->backEnd->Clear(d->deviceSize(), ToQRgb(BackColor), d->ratio);
+    d->backEnd->ClearOverlay();
 }
 
 void DrawingSurface::SetDevicePixelRatio(double ratio)
@@ -512,18 +368,9 @@ void DrawingSurface::CentreOrigin()
 
 void DrawingSurface::Cls()
 {
-    if (AutoRedraw) {
-        d->endPainting();
-        d->image.fill(ToQRgb(BackColor));
-        if (d->vector)
-            d->vector->Clear(d->image.size(), ToQRgb(BackColor), d->ratio);
-    }
-    if (d->overlayUsed) {
-        if (d->painted == &d->overlay)
-            d->endPainting();
-        d->overlay.fill(Qt::transparent);
-        d->overlayUsed = false;
-    }
+    if (AutoRedraw)
+        d->backEnd->Clear(d->deviceSize(), ToQRgb(BackColor), d->ratio);
+    d->backEnd->ClearOverlay();
     ClearUpperVectorState();
     CurrentX = ScaleLeft;
     CurrentY = ScaleTop;
@@ -540,69 +387,15 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2)
     Line(x1, y1, x2, y2, ForeColor, LineForm::Segment);
 }
 
-namespace {
-
-// Draws a segment between device pixels with the pen.
-void StrokeSegment(QImage &image,
-                   QPainter &painter,
-                   PointXYLong a,
-                   PointXYLong b,
-                   QRgb colour,
-                   const DevicePen &pen,
-                   bool includeEnd)
-{
-    if (!pen.visible)
-        return;
-    if (pen.oneUnit) {
-        RasterLine(image, a.x, a.y, b.x, b.y, colour, pen.pattern, includeEnd, pen.width);
-        return;
-    }
-    const int width = pen.width;
-    // Pixel centres lie on whole coordinates here and at +0.5 in the painter's.
-    double x0 = a.x + 0.5, y0 = a.y + 0.5, x1 = b.x + 0.5, y1 = b.y + 0.5;
-    const QRectF box = QRectF(image.rect()).adjusted(-width, -width, width, width);
-    if (!ClipSegment(x0, y0, x1, y1, box))
-        return;
-    painter.setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawLine(QPointF(x0, y0), QPointF(x1, y1));
-}
-
-} // namespace
-
 void DrawingSurface::Line(float x1, float y1, float x2, float y2, Colour colour, LineForm form)
 {
-    const PointXYLong a = ToDevice(x1, y1);
-    const PointXYLong b = ToDevice(x2, y2);
+    const DevicePoint a{ToDevice(x1, y1), DevicePosition(x1, y1)};
+    const DevicePoint b{ToDevice(x2, y2), DevicePosition(x2, y2)};
     const DevicePen pen = d->pen(DrawWidth, DrawStyle);
-    QImage &onto = d->target(AutoRedraw);
-    QPainter &painter = d->painterOn(onto);
-    const QRgb rgb = ToQRgb(colour);
-    switch (form) {
-    case LineForm::Segment:
-        StrokeSegment(onto, painter, a, b, rgb, pen, true);
-        break;
-    case LineForm::FilledBox:
-        RasterRectangle(onto, a.x, a.y, b.x, b.y, rgb);
-        break;
-    case LineForm::Box: {
-        if (IsFilled(FillStyle))
-            RasterRectangle(onto, a.x, a.y, b.x, b.y, ToQRgb(FillColor));
-        const PointXYLong corners[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
-        for (int i = 0; i < 4; ++i)
-            StrokeSegment(onto, painter, corners[i], corners[(i + 1) % 4], rgb, pen, true);
-        break;
-    }
-    }
-    if (VectorDrawing *vector = d->vectorFor(AutoRedraw))
-        d->vectorLine(*vector,
-                      DevicePosition(x1, y1),
-                      DevicePosition(x2, y2),
-                      rgb,
-                      pen,
-                      form,
-                      IsFilled(FillStyle),
-                      ToQRgb(FillColor));
+    const std::optional<QRgb> fill = form == LineForm::Box && IsFilled(FillStyle)
+                                         ? std::optional(ToQRgb(FillColor))
+                                         : std::nullopt;
+    d->backEnd->Line(a, b, ToQRgb(colour), pen, form, fill, !AutoRedraw);
     ClearUpperVectorState();
     if (d->observer)
         d->observer->LineDrawn(*this, {x1, y1}, {x2, y2}, colour, form);
@@ -624,22 +417,14 @@ void DrawingSurface::Circle(float x, float y, float r, Colour colour)
         throw RunTimeError(RunTimeErrorKind::InvalidArgument, "negative circle radius");
     if (r > MaxDeviceCoordinate)
         throw RunTimeError(RunTimeErrorKind::Overflow, "circle radius outside the drawing range");
-    const PointXYLong centre = ToDevice(x, y);
+    const DevicePoint centre{ToDevice(x, y), DevicePosition(x, y)};
     const double radius = static_cast<double>(r) * d->ratio;
-    QImage &onto = d->target(AutoRedraw);
-    if (filled)
-        RasterDisc(onto, centre.x, centre.y, radius, ToQRgb(FillColor));
-    if (pen.visible)
-        RasterCircle(onto, centre.x, centre.y, radius, pen.width, ToQRgb(colour), pen.pattern);
-    if (VectorDrawing *vector = d->vectorFor(AutoRedraw)) {
-        const PointXY at = DevicePosition(x, y);
-        QPainterPath circle;
-        circle.addEllipse(PixelCentre(at.x, at.y), radius, radius);
-        if (filled)
-            vector->Fill(circle, ToQRgb(FillColor));
-        if (pen.visible)
-            vector->Stroke(circle, ToQRgb(colour), pen.units, pen.pattern, Qt::FlatCap);
-    }
+    d->backEnd->Circle(centre,
+                       radius,
+                       ToQRgb(colour),
+                       pen,
+                       filled ? std::optional(ToQRgb(FillColor)) : std::nullopt,
+                       !AutoRedraw);
     if (d->observer)
         d->observer->CircleDrawn(*this, {x, y}, r, colour);
     CurrentX = x;
@@ -670,33 +455,20 @@ void DrawingSurface::Print(std::string_view text)
     CheckedDevice(x);
     CheckedDevice(y);
     const LaidOutText &laidOut = current.font.shaped(text);
-    // The glyphs' baseline lies the font's ascent below the top of the text.
-    const double drop = current.font.metrics.ascent() - laidOut.lineAscent;
-    // The painter keeps the glyphs of small unturned text itself; it draws turned and large
-    // glyphs as outlines every time, so those are kept here.
-    const bool keptHere = current.escapement != 0 || current.font.pixelSize >= PainterCachedPixels;
-    if (keptHere && AutoRedraw) {
-        d->turnedTexts.Draw(d->image,
-                            x,
-                            y,
-                            current.font.id,
-                            current.font.font,
-                            current.escapement != 0 ? d->selectedFont->Escapement : 0,
-                            text,
-                            laidOut.runs,
-                            drop,
-                            ToQRgb(ForeColor));
-    } else {
-        d->printThroughPainter(
-            current, laidOut, d->target(AutoRedraw), ToQRgb(ForeColor), x, y, drop);
-    }
-    if (VectorDrawing *vector = d->vectorFor(AutoRedraw))
-        vector->Text(current.font.font,
-                     laidOut.decoded,
-                     {x, y},
-                     current.font.metrics.ascent(),
-                     current.escapement,
-                     ToQRgb(ForeColor));
+    const double ascent = current.font.metrics.ascent();
+    d->backEnd->Text({current.font.font,
+                      current.font.id,
+                      current.font.pixelSize,
+                      text,
+                      laidOut.decoded,
+                      laidOut.runs,
+                      {x, y},
+                      ascent,
+                      // The glyphs' baseline lies the font's ascent below the top of the text.
+                      ascent - laidOut.lineAscent,
+                      current.escapement != 0 ? d->selectedFont->Escapement : 0,
+                      ToQRgb(ForeColor)},
+                     !AutoRedraw);
     ClearUpperVectorState();
     const PointXY printedAt{CurrentX, CurrentY};
     CurrentX = ScaleLeft;
@@ -735,36 +507,10 @@ void DrawingSurface::Arc(Int32 left,
             angle += 2 * Pi;
         return angle;
     };
-    const double start = angleOf(xStart, yStart);
-    const double end = angleOf(xEnd, yEnd);
-    QImage &onto = d->target(AutoRedraw);
-    const QRgb colour = ToQRgb(ForeColor);
-    if (VectorDrawing *vector = d->vectorFor(AutoRedraw)) {
-        const QRectF box(cx - rx + 0.5, cy - ry + 0.5, 2 * rx, 2 * ry);
-        double sweep = end - start;
-        if (sweep <= 0)
-            sweep += 2 * Pi;
-        QPainterPath arc;
-        arc.arcMoveTo(box, start * 180 / Pi);
-        arc.arcTo(box, start * 180 / Pi, sweep * 180 / Pi);
-        vector->Stroke(arc, colour, pen.units, pen.pattern, Qt::FlatCap);
-    }
-    if (rx == ry) {
-        const std::optional<ArcRange> range =
-            start == end ? std::nullopt : std::optional<ArcRange>({start, end});
-        RasterCircle(onto, cx, cy, rx, pen.width, colour, pen.pattern, range);
-        return;
-    }
-    // An elliptical arc: the painter draws it.
-    double span = end - start;
-    if (span <= 0)
-        span += 2 * Pi;
-    QPainter &painter = d->painterOn(onto);
-    painter.setPen(QPen(QColor(colour), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(cx - rx + 0.5, cy - ry + 0.5, 2 * rx, 2 * ry),
-                    static_cast<int>(std::lround(start * 180 / Pi * 16)),
-                    static_cast<int>(std::lround(span * 180 / Pi * 16)));
+    d->backEnd->Arc({cx, cy, rx, ry, angleOf(xStart, yStart), angleOf(xEnd, yEnd)},
+                    ToQRgb(ForeColor),
+                    pen,
+                    !AutoRedraw);
     ClearUpperVectorState();
 }
 
@@ -778,34 +524,11 @@ void DrawingSurface::Polygon(std::span<const PointXYLong> points)
         d->observer->PolygonDrawn(*this, points);
     if (points.size() < 2)
         return;
-    QImage &onto = d->target(AutoRedraw);
-    QPainter &painter = d->painterOn(onto);
-    if (filled) {
-        QPolygonF polygon;
-        polygon.reserve(static_cast<qsizetype>(points.size()));
-        for (const PointXYLong &point : points)
-            polygon << QPointF(point.x + 0.5, point.y + 0.5);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(ToQRgb(FillColor)));
-        painter.drawPolygon(polygon, Qt::OddEvenFill);
-    }
-    const QRgb colour = ToQRgb(ForeColor);
-    for (std::size_t i = 0; i < points.size(); ++i)
-        StrokeSegment(
-            onto, painter, points[i], points[(i + 1) % points.size()], colour, pen, false);
-    if (VectorDrawing *vector = d->vectorFor(AutoRedraw)) {
-        QPolygonF polygon;
-        for (const PointXYLong &point : points)
-            polygon << PixelCentre(point.x, point.y);
-        QPainterPath outline;
-        outline.setFillRule(Qt::OddEvenFill);
-        outline.addPolygon(polygon);
-        outline.closeSubpath();
-        if (filled)
-            vector->Fill(outline, ToQRgb(FillColor));
-        if (pen.visible)
-            vector->Stroke(outline, colour, pen.units, pen.pattern, Qt::FlatCap);
-    }
+    d->backEnd->Polygon(points,
+                        ToQRgb(ForeColor),
+                        pen,
+                        filled ? std::optional(ToQRgb(FillColor)) : std::nullopt,
+                        !AutoRedraw);
     ClearUpperVectorState();
 }
 
@@ -819,15 +542,7 @@ void DrawingSurface::LineTo(Int32 x, Int32 y)
 {
     CheckDevicePoint(x, y);
     const DevicePen pen = d->pen(DrawWidth, DrawStyle);
-    QImage &onto = d->target(AutoRedraw);
-    StrokeSegment(onto, d->painterOn(onto), d->penPosition, {x, y}, ToQRgb(ForeColor), pen, false);
-    if (VectorDrawing *vector = d->vectorFor(AutoRedraw))
-        VectorSegment(*vector,
-                      PixelCentre(d->penPosition.x, d->penPosition.y),
-                      PixelCentre(x, y),
-                      ToQRgb(ForeColor),
-                      pen,
-                      false);
+    d->backEnd->Segment(d->penPosition, {x, y}, ToQRgb(ForeColor), pen, !AutoRedraw);
     ClearUpperVectorState();
     if (d->observer)
         d->observer->LineToDrawn(*this, d->penPosition, {x, y});
@@ -842,14 +557,13 @@ bool DrawingSurface::ExtFloodFill(Int32 x, Int32 y, Colour colour, int fillType)
     if (!IsFilled(FillStyle))
         return false;
     const FloodMode mode = fillType == FloodFillSurface ? FloodMode::Surface : FloodMode::Border;
-    const bool filled = RasterFloodFill(d->image, x, y, ToQRgb(colour), mode, ToQRgb(FillColor));
-    if (filled && region && d->vector) {
-        const PointXYLong centre = ToDevice(region->centre.x, region->centre.y);
-        d->vector->FillBeneath(
-            d->vector->RegionPath(*region, PixelCentre(centre.x, centre.y), d->ratio),
-            ToQRgb(FillColor));
+    QPointF centre;
+    if (region) {
+        const PointXYLong device = ToDevice(region->centre.x, region->centre.y);
+        centre = QPointF(device.x + 0.5, device.y + 0.5);
     }
-    return filled;
+    return d->backEnd->FloodFill(
+        {x, y}, ToQRgb(colour), mode, ToQRgb(FillColor), region ? &*region : nullptr, centre);
 }
 
 void DrawingSurface::StateFloodRegion(const FillRegion &region)
@@ -859,9 +573,17 @@ void DrawingSurface::StateFloodRegion(const FillRegion &region)
 
 Colour DrawingSurface::GetPixel(Int32 x, Int32 y) const
 {
-    if (x < 0 || y < 0 || x >= d->image.width() || y >= d->image.height())
-        return 0xFFFFFFFFu;
-    return ToColour(d->image.pixel(x, y));
+    return d->backEnd->PixelAt(x, y);
+}
+
+void DrawingSurface::BeginGroup(const DrawingGroup &group)
+{
+    d->backEnd->BeginGroup(group);
+}
+
+void DrawingSurface::EndGroup()
+{
+    d->backEnd->EndGroup();
 }
 
 FontHandle DrawingSurface::CreateFontIndirect(const LogicalFont &description)
@@ -886,42 +608,30 @@ void DrawingSurface::SetObserver(DrawingObserver *observer)
     d->observer = observer;
 }
 
-void DrawingSurface::SetVectorDrawing(VectorDrawing *drawing)
-{
-    d->vector = drawing;
-    if (drawing)
-        drawing->Clear(d->image.size(), ToQRgb(BackColor), d->ratio);
-}
-
 const QImage &DrawingSurface::Image()
 {
-    d->endPainting();
-    return d->image;
+    static const QImage none;
+    return d->raster ? d->raster->Image() : none;
 }
 
 QImage DrawingSurface::Composed()
 {
-    d->endPainting();
-    QImage composed = d->image;
-    if (d->overlayUsed) {
-        QPainter painter(&composed);
-        painter.drawImage(0, 0, d->overlay);
-    }
-    return composed;
+    return d->raster ? d->raster->Composed() : QImage();
 }
 
 void DrawingSurface::PaintTo(QPainter &painter)
 {
-    d->endPainting();
-    if (d->ratio == 1.0) {
-        painter.drawImage(0, 0, d->image);
-        if (d->overlayUsed)
-            painter.drawImage(0, 0, d->overlay);
-        return;
-    }
-    // The whole picture on exactly its own number of device pixels.
-    const QRectF shown(0, 0, d->image.width() / d->ratio, d->image.height() / d->ratio);
-    painter.drawImage(shown, d->image);
-    if (d->overlayUsed)
-        painter.drawImage(shown, d->overlay);
+    if (d->raster)
+        d->raster->PaintTo(painter, d->ratio);
+}
+
+SurfaceGroup::SurfaceGroup(DrawingSurface &surface, const DrawingGroup &group)
+    : m_surface(surface)
+{
+    m_surface.BeginGroup(group);
+}
+
+SurfaceGroup::~SurfaceGroup()
+{
+    m_surface.EndGroup();
 }

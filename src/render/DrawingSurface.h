@@ -3,14 +3,15 @@
 // and its drawing methods, plus the device-level operations the ring renderers use (arcs,
 // polygons, pen moves, flood fills, pixel reads, turned fonts).
 //
-// The picture is a persistent off-screen image plus an erasable overlay. With AutoRedraw true
-// (the normal state) everything is drawn into the image; with AutoRedraw false lines, circles,
-// text and device operations are drawn into the overlay, and Cls then erases only the overlay so
-// that the image shows again unchanged (the temporary selection markers). GetPixel and
-// ExtFloodFill always read and fill the image: the renderers use them with AutoRedraw true.
-//
-// A vector back end (VectorDrawing) may be attached: it receives the same drawing at its true
-// geometry, for PDF, SVG and printing.
+// The surface checks every call and hands it, in device pixels, to its back end (see
+// DrawingBackEnd): the pixels of the preview and the PNG (RasterDrawing, the default), or the
+// vector items of PDF, SVG and printing (VectorDrawing). The renderers draw the same way on
+// either. On pixels the picture is a persistent off-screen image plus an erasable overlay. With
+// AutoRedraw true (the normal state) everything is drawn into the image; with AutoRedraw false
+// lines, circles, text and device operations are drawn into the overlay, and Cls then erases only
+// the overlay so that the image shows again unchanged (the temporary selection markers). GetPixel
+// and ExtFloodFill always read and fill the image: the renderers use them with AutoRedraw true.
+// Vector items keep only what is drawn with AutoRedraw true.
 //
 // Lines, circles, arcs and polygons are drawn without antialiasing, so that the flood fills and
 // GetPixel see exact colours; text is antialiased. Pen width 1 draws solid, dashed, dotted,
@@ -44,6 +45,7 @@
 class DrawingObserver;
 class QPainter;
 class VectorDrawing;
+struct DrawingGroup;
 
 // A font created on the surface; null stands for the surface's own font (FontName, FontSize,
 // FontBold, FontItalic).
@@ -96,8 +98,9 @@ struct FillRegion
 class DrawingSurface
 {
 public:
-    // A surface of the given interior size in pixels, cleared to BackColor, origin top-left.
-    explicit DrawingSurface(int width = 1, int height = 1);
+    // A surface of the given interior size in pixels, cleared to BackColor, origin top-left; it
+    // draws pixels, or with 'vector' only the vector items kept there (not owned by the surface).
+    explicit DrawingSurface(int width = 1, int height = 1, VectorDrawing *vector = nullptr);
     ~DrawingSurface();
     DrawingSurface(const DrawingSurface &) = delete;
     DrawingSurface &operator=(const DrawingSurface &) = delete;
@@ -197,8 +200,8 @@ public:
     bool ExtFloodFill(Int32 x, Int32 y, Colour colour, int fillType);
 
     // States the shape the next ExtFloodFill floods, for the vector back end, which fills that
-    // shape where the flood succeeds; the pixels ignore it. A flood without a statement leaves the
-    // vector drawing as it is.
+    // shape where the flood would fill pixels; the pixels ignore it. A flood without a statement
+    // leaves the vector drawing as it is.
     void StateFloodRegion(const FillRegion &region);
 
     // The colour of the image's pixel at (x, y); 0xFFFFFFFF outside the picture.
@@ -217,12 +220,13 @@ public:
     // not own the observer.
     void SetObserver(DrawingObserver *observer);
 
-    // The vector back end: from now on everything drawn into the image (AutoRedraw true) is also
-    // kept as vector items in 'drawing', which Cls clears; null detaches it. The pixels are still
-    // drawn, as the renderers read them back. The surface does not own the drawing.
-    void SetVectorDrawing(VectorDrawing *drawing);
+    // Everything drawn until the matching EndGroup stands for what the group says (a ring, a
+    // point, a sign, a cusp, an aspect line), for a vector picture that keeps the structure; the
+    // pixels ignore it. Groups nest.
+    void BeginGroup(const DrawingGroup &group);
+    void EndGroup();
 
-    // --- The picture ---------------------------------------------------------------------
+    // --- The picture (a surface drawing pixels; null or nothing for vector items) -----------
     // The persistent image (RGB32), in device pixels.
     const QImage &Image();
     // What the window shows: the image with the overlay on top, in device pixels.

@@ -2,6 +2,7 @@
 
 #include "design/WheelDesign.h"
 #include "render/CheckedMath.h"
+#include "render/DrawingGroup.h"
 #include "render/DrawingSurface.h"
 #include "render/Geometry.h"
 #include "render/LayoutMap.h"
@@ -212,7 +213,10 @@ void DrawHouseNumbers(const WheelRenderContext &wheel,
     surface.FontSize = wheel.ScaledFontSize(ring.NumbersFontSize);
     const auto print = [&](int house, double middle, double angle, PointXY p) {
         const std::string text = std::to_string(house);
-        const PointXY topLeft = PrintCentred(surface, text, p);
+        const PointXY topLeft = [&] {
+            const SurfaceGroup group(surface, {DrawingGroup::Kind::House, "", 0, house});
+            return PrintCentred(surface, text, p);
+        }();
         if (wheel.layoutMap)
             wheel.layoutMap->addUpright(surface,
                                         LayoutRing::Houses,

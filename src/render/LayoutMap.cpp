@@ -1,6 +1,7 @@
 #include "render/LayoutMap.h"
 
 #include "base/SaveWholeFile.h"
+#include "base/WholeFile.h"
 #include "render/DrawingSurface.h"
 #include "render/GlyphFaces.h"
 
@@ -240,6 +241,6 @@ QByteArray LayoutMapJson(const LayoutMap &map, QSize pictureSize)
 QString WriteLayoutMapFile(const LayoutMap &map, QSize pictureSize, const QString &path)
 {
     if (QString reason = SaveWholeFile(path, LayoutMapJson(map, pictureSize)); !reason.isEmpty())
-        return QStringLiteral("cannot write %1: %2").arg(path, reason);
+        return CannotWriteMessage(path, reason);
     return {};
 }

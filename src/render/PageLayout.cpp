@@ -148,8 +148,8 @@ PageContentsFor(const WheelDesign &design, const WheelCharts &charts, const Char
             continue;
         }
         QStringList heading{QString::fromStdString(chart.Name)};
-        if (file && c <= static_cast<int>(file->Charts.size()))
-            heading << BirthLines(file->Charts[static_cast<std::size_t>(c - 1)], sidereal);
+        if (file && c <= static_cast<int>(file->Value.Charts.size()))
+            heading << BirthLines(file->Value.Charts[static_cast<std::size_t>(c - 1)], sidereal);
         contents.headings.push_back(heading);
     }
     if (design.AspectLines.FromCircle >= 1 && design.DialDegrees == 360.0f) {

@@ -4,6 +4,8 @@
 // PDF and print, pixels for SVG and PNG); the same boxes serve every format and the layout map.
 #pragma once
 
+#include "chart/ChartFile.h"
+
 #include <QColor>
 #include <QRectF>
 #include <QSizeF>
@@ -13,7 +15,6 @@
 #include <vector>
 
 class WheelCharts;
-struct ChartFileContents;
 struct WheelDesign;
 
 enum class PaperSize { Picture, A4, Letter };

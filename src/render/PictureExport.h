@@ -1,7 +1,7 @@
 // The exporter: a design drawn as a PNG, SVG or PDF file, or onto a printer's page, with the
-// page around it (header, legend, aspect grid) when asked. The wheel is drawn once on a drawing
-// surface with its vector back end attached; a PNG without a page is exactly the preview's
-// picture, the other forms paint the vector items at any size. Widget-free: the editor's Export,
+// page around it (header, legend, aspect grid) when asked. A PNG without a page is exactly the
+// preview's picture, drawn in pixels; the other forms draw the wheel once as vector items and
+// paint or write them at any size. Widget-free: the editor's Export,
 // Print and Print Preview and the command line's render all come here.
 #pragma once
 
@@ -38,8 +38,8 @@ struct PictureRequest
     PageOptions page;
 };
 
-// The design drawn once, ready to be painted on pages. With a layout map the drawn texts are
-// added to it, in the picture's pixels.
+// The design drawn once as vector items, ready to be painted on pages. With a layout map the drawn
+// texts are added to it, in the picture's pixels.
 class DesignPage
 {
 public:
@@ -49,13 +49,14 @@ public:
                const WheelCharts &charts,
                PageContents contents,
                QSize size,
-               double ratio = 1.0,
                LayoutMap *layoutMap = nullptr);
 
-    const QImage &Picture() const { return m_picture; }
     const VectorDrawing &Drawing() const { return m_drawing; }
+    const PageContents &Contents() const { return m_contents; }
     bool ThinPrinterLines() const { return m_thinPrinterLines; }
 
+    // The picture's size in units of unitsPerPoint.
+    QSizeF PictureSize(double unitsPerPoint) const;
     // The page's boxes for a page of that size in units of unitsPerPoint.
     PageBoxes Layout(QSizeF pageSize, const PageOptions &options, double unitsPerPoint) const;
 
@@ -68,7 +69,6 @@ public:
                const VectorPaintOptions &vectorOptions) const;
 
 private:
-    QImage m_picture;
     VectorDrawing m_drawing;
     PageContents m_contents;
     QSize m_size;

@@ -4,6 +4,7 @@
 #include "design/WheelDesign.h"
 #include "render/AnnotationTexts.h"
 #include "render/CheckedMath.h"
+#include "render/DrawingGroup.h"
 #include "render/LayoutMap.h"
 #include "render/MarkCharacters.h"
 #include "render/PointSpreading.h"
@@ -194,7 +195,10 @@ private:
         const float y = point.y - halfHeight;
         m_surface.CurrentX = x;
         m_surface.CurrentY = y;
-        m_surface.Print(text);
+        {
+            const SurfaceGroup group(m_surface, {DrawingGroup::Kind::Point, "", 0, pointNumber(i)});
+            m_surface.Print(text);
+        }
         if (m_context.layoutMap) {
             const LayoutRing ring =
                 m_kind == PointRingKind::Planets ? LayoutRing::Planets : LayoutRing::ExtraRing;

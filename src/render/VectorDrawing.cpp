@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QPen>
 
 #include <algorithm>
@@ -17,6 +18,17 @@ constexpr double MillimetresPerInch = 25.4;
 double PainterAngle(double polar)
 {
     return 180.0 + polar;
+}
+
+// The centre of a device pixel, where the vector items draw what the pixels draw there.
+QPointF PixelCentre(PointXY at)
+{
+    return {at.x + 0.5, at.y + 0.5};
+}
+
+QPointF PixelCentre(PointXYLong at)
+{
+    return {at.x + 0.5, at.y + 0.5};
 }
 
 QRectF CircleBox(QPointF centre, double radius)
@@ -56,18 +68,18 @@ FillRegion FillRegion::Sector(PointXY centre, float inner, float outer, double f
     return {Shape::AnnularSector, centre, inner, outer, from, to};
 }
 
-void VectorDrawing::Clear(QSizeF size, QRgb background, double ratio)
+void VectorDrawing::Clear(QSize size, QRgb background, double ratio)
 {
     m_size = size;
     m_ratio = ratio;
     m_items.clear();
     m_fillsEnd = 0;
     QPainterPath page;
-    page.addRect(QRectF(QPointF(0, 0), size));
-    Fill(page, background);
+    page.addRect(QRectF(QPointF(0, 0), m_size));
+    fill(page, background);
 }
 
-void VectorDrawing::Stroke(const QPainterPath &path,
+void VectorDrawing::stroke(const QPainterPath &path,
                            QRgb colour,
                            int units,
                            const DashPattern &pattern,
@@ -76,23 +88,183 @@ void VectorDrawing::Stroke(const QPainterPath &path,
     m_items.emplace_back(StrokeItem{path, colour, units, pattern, cap});
 }
 
-void VectorDrawing::Fill(const QPainterPath &path, QRgb colour)
+void VectorDrawing::fill(const QPainterPath &path, QRgb colour)
 {
     m_items.emplace_back(FillItem{path, colour});
     m_fillsEnd = m_items.size();
 }
 
-void VectorDrawing::FillBeneath(const QPainterPath &path, QRgb colour)
+// A segment as the pixels draw it: a one-unit pen covers both end pixels when the end is included.
+void VectorDrawing::segment(
+    QPointF a, QPointF b, QRgb colour, const DevicePen &pen, bool includeEnd)
 {
-    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(m_fillsEnd),
-                   FillItem{path, colour});
-    ++m_fillsEnd;
+    if (!pen.visible)
+        return;
+    QPainterPath path(a);
+    path.lineTo(b);
+    const Qt::PenCapStyle cap = !pen.oneUnit ? Qt::RoundCap
+                                : includeEnd ? Qt::SquareCap
+                                             : Qt::FlatCap;
+    stroke(path, colour, pen.units, pen.pattern, cap);
 }
 
-void VectorDrawing::Text(
-    const QFont &font, const QString &text, QPointF origin, double ascent, double turn, QRgb colour)
+void VectorDrawing::Line(const DevicePoint &from,
+                         const DevicePoint &to,
+                         QRgb colour,
+                         const DevicePen &pen,
+                         LineForm form,
+                         std::optional<QRgb> fillColour,
+                         bool overlay)
 {
-    m_items.emplace_back(TextItem{font, text, origin, ascent, turn, colour});
+    if (overlay)
+        return;
+    const QPointF a = PixelCentre(from.exact);
+    const QPointF b = PixelCentre(to.exact);
+    if (form == LineForm::Segment) {
+        segment(a, b, colour, pen, true);
+        return;
+    }
+    // A box covers its corner pixels whole.
+    QPainterPath box;
+    box.addRect(QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5));
+    if (form == LineForm::FilledBox) {
+        fill(box, colour);
+        return;
+    }
+    if (fillColour)
+        fill(box, *fillColour);
+    const QPointF corners[4] = {a, {b.x(), a.y()}, b, {a.x(), b.y()}};
+    for (int i = 0; i < 4; ++i)
+        segment(corners[i], corners[(i + 1) % 4], colour, pen, true);
+}
+
+void VectorDrawing::Circle(const DevicePoint &centre,
+                           double radius,
+                           QRgb colour,
+                           const DevicePen &pen,
+                           std::optional<QRgb> fillColour,
+                           bool overlay)
+{
+    if (overlay)
+        return;
+    QPainterPath circle;
+    circle.addEllipse(PixelCentre(centre.exact), radius, radius);
+    if (fillColour)
+        fill(circle, *fillColour);
+    if (pen.visible)
+        stroke(circle, colour, pen.units, pen.pattern, Qt::FlatCap);
+}
+
+void VectorDrawing::Text(const DeviceText &text, bool overlay)
+{
+    if (overlay)
+        return;
+    m_items.emplace_back(TextItem{text.font,
+                                  text.text,
+                                  text.origin,
+                                  text.ascent,
+                                  text.escapement / 10.0,
+                                  text.colour,
+                                  text.runs,
+                                  text.drop});
+}
+
+void VectorDrawing::Arc(const DeviceArc &arc, QRgb colour, const DevicePen &pen, bool overlay)
+{
+    const auto [cx, cy, rx, ry, start, end] = arc;
+    if (overlay)
+        return;
+    const QRectF box(cx - rx + 0.5, cy - ry + 0.5, 2 * rx, 2 * ry);
+    double sweep = end - start;
+    if (sweep <= 0)
+        sweep += 2 * Pi;
+    QPainterPath path;
+    path.arcMoveTo(box, start * 180 / Pi);
+    path.arcTo(box, start * 180 / Pi, sweep * 180 / Pi);
+    stroke(path, colour, pen.units, pen.pattern, Qt::FlatCap);
+}
+
+void VectorDrawing::Polygon(std::span<const PointXYLong> points,
+                            QRgb colour,
+                            const DevicePen &pen,
+                            std::optional<QRgb> fillColour,
+                            bool overlay)
+{
+    if (overlay)
+        return;
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const PointXYLong &point : points)
+        polygon << PixelCentre(point);
+    QPainterPath outline;
+    outline.setFillRule(Qt::OddEvenFill);
+    outline.addPolygon(polygon);
+    outline.closeSubpath();
+    if (fillColour)
+        fill(outline, *fillColour);
+    if (pen.visible)
+        stroke(outline, colour, pen.units, pen.pattern, Qt::FlatCap);
+}
+
+void VectorDrawing::Segment(
+    PointXYLong from, PointXYLong to, QRgb colour, const DevicePen &pen, bool overlay)
+{
+    if (!overlay)
+        segment(PixelCentre(from), PixelCentre(to), colour, pen, false);
+}
+
+bool VectorDrawing::FloodFill(PointXYLong seed,
+                              QRgb colour,
+                              FloodMode mode,
+                              QRgb fillColour,
+                              const FillRegion *region,
+                              QPointF centre)
+{
+    const Colour found = PixelAt(seed.x, seed.y);
+    if (found == 0xFFFFFFFFu)
+        return false;
+    const bool same = found == ToColour(colour);
+    if (same != (mode == FloodMode::Surface))
+        return false;
+    if (region) {
+        m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(m_fillsEnd),
+                       FillItem{RegionPath(*region, centre, m_ratio), fillColour});
+        ++m_fillsEnd;
+    }
+    return true;
+}
+
+Colour VectorDrawing::PixelAt(Int32 x, Int32 y) const
+{
+    if (x < 0 || y < 0 || x >= m_size.width() || y >= m_size.height())
+        return 0xFFFFFFFFu;
+    const QPointF at = PixelCentre(PointXYLong{x, y});
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+        if (const auto *filled = std::get_if<FillItem>(&*it)) {
+            if (filled->path.contains(at))
+                return ToColour(filled->colour);
+        } else if (const auto *line = std::get_if<StrokeItem>(&*it)) {
+            const double half = std::max(1.0, line->units * m_ratio) / 2;
+            if (!line->path.controlPointRect().adjusted(-half, -half, half, half).contains(at))
+                continue;
+            QPainterPathStroker stroker;
+            stroker.setWidth(2 * half);
+            stroker.setCapStyle(line->cap);
+            if (stroker.createStroke(line->path).contains(at))
+                return ToColour(line->colour);
+        }
+    }
+    return 0xFFFFFFFFu;
+}
+
+void VectorDrawing::BeginGroup(const DrawingGroup &group)
+{
+    m_items.emplace_back(GroupStart{group});
+}
+
+void VectorDrawing::EndGroup()
+{
+    m_items.emplace_back(GroupEnd{});
 }
 
 QPainterPath VectorDrawing::RegionPath(const FillRegion &region, QPointF centre, double scale) const

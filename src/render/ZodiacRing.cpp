@@ -4,6 +4,7 @@
 #include "render/AnnotationTexts.h"
 #include "render/CheckedMath.h"
 #include "render/Constellations.h"
+#include "render/DrawingGroup.h"
 #include "render/GlyphFaces.h"
 #include "render/PointTables.h"
 #include "render/Rulerships.h"
@@ -219,7 +220,10 @@ private:
             const PointXY point = at(lambda, m_rGlyph);
             m_surface.ForeColor = m_ring.TickColor;
             const std::string text = std::to_string(u);
-            PrintCentred(m_surface, text, point);
+            {
+                const SurfaceGroup group(m_surface, signGroup(SignOfLongitude(lambda)));
+                PrintCentred(m_surface, text, point);
+            }
             if (m_context.layoutMap)
                 reportUpright(text,
                               LayoutKind::Label,
@@ -323,10 +327,15 @@ private:
             const float y = point.y - m_halfHeight;
             m_surface.CurrentX = x;
             m_surface.CurrentY = y;
-            m_surface.Print(text);
+            {
+                const SurfaceGroup group(m_surface, signGroup(sign));
+                m_surface.Print(text);
+            }
             reportUpright(text, kind, sign, lambda, x, y);
         }
     }
+
+    static DrawingGroup signGroup(int sign) { return {DrawingGroup::Kind::Sign, "", 0, sign}; }
 
     // A label of this ring as the map gives it: it stands at the chart's longitude lambda plus
     // the ring's turn.
@@ -427,7 +436,10 @@ private:
         const float y = ToSingle(point.y + (w * std::sin(angle) - h * std::cos(angle)));
         m_surface.CurrentX = x;
         m_surface.CurrentY = y;
-        m_surface.Print(text);
+        {
+            const SurfaceGroup group(m_surface, signGroup(sign));
+            m_surface.Print(text);
+        }
         if (m_context.layoutMap)
             m_context.layoutMap->addTurned(
                 m_surface, LayoutRing::Zodiac, printedItem(text, kind, sign, lambda), x, y, turn);

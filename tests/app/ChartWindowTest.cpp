@@ -442,8 +442,8 @@ TEST_F(ChartDataDialogTest, WhatIsEnteredGoesThroughAChartFileAndBackUnchanged)
 
     const ParsedChartFile file = ParseChartFile(WriteChartFile(entered));
     ASSERT_TRUE(file.ok()) << file.Error.toStdString();
-    EXPECT_EQ(file.Data, entered);
-    ChartDataDialog reopened(file.Data, atlas);
+    EXPECT_EQ(file.Value, entered);
+    ChartDataDialog reopened(file.Value, atlas);
     EXPECT_EQ(reopened.findChild<QLineEdit *>("chartDate")->text(), "1546-12-14");
     EXPECT_EQ(reopened.findChild<QComboBox *>("chartCalendar")->currentText(), "Julian");
     EXPECT_EQ(reopened.refusal(), "");

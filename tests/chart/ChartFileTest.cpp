@@ -51,9 +51,9 @@ TEST(ChartFile, ReadsBirthDataNowAndReadyPositions)
     options.Now = QDateTime(QDate(2000, 2, 26), QTime(12, 0), Qt::UTC);
     const ChartFileContents contents = ReadChartFile(json, options);
     ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
-    ASSERT_EQ(contents.Charts.size(), 3u);
+    ASSERT_EQ(contents->Charts.size(), 3u);
 
-    const LoadedChart &birth = contents.Charts[0];
+    const LoadedChart &birth = contents->Charts[0];
     EXPECT_EQ(birth.Chart.Name, "Example");
     EXPECT_FALSE(birth.Chart.IsSample);
     EXPECT_EQ(birth.Universal.toString(Qt::ISODate), QStringLiteral("1990-05-04T11:20:00Z"));
@@ -62,11 +62,11 @@ TEST(ChartFile, ReadsBirthDataNowAndReadyPositions)
               std::vector<int>(DefaultPlanetRingPoints.begin(), DefaultPlanetRingPoints.end()));
     EXPECT_FALSE(birth.Chart.Aspects.empty());
 
-    EXPECT_EQ(contents.Charts[1].Universal, options.Now);
+    EXPECT_EQ(contents->Charts[1].Universal, options.Now);
 
-    const ChartRecord &ready = contents.Charts[2].Chart;
-    EXPECT_FALSE(contents.Charts[2].Universal.isValid());
-    EXPECT_FALSE(contents.Charts[2].Houses.has_value());
+    const ChartRecord &ready = contents->Charts[2].Chart;
+    EXPECT_FALSE(contents->Charts[2].Universal.isValid());
+    EXPECT_FALSE(contents->Charts[2].Houses.has_value());
     EXPECT_DOUBLE_EQ(ready.Ascendant, 10);
     EXPECT_DOUBLE_EQ(ready.Midheaven, 280);
     ASSERT_NE(PointOf(ready, 5), nullptr);
@@ -99,16 +99,16 @@ TEST(ChartFile, RingListsAndAspectSettingsApply)
            "planets": [1]}]})";
     const ChartFileContents contents = ReadChartFile(json);
     ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
-    const ChartRecord &first = contents.Charts[0].Chart;
+    const ChartRecord &first = contents->Charts[0].Chart;
     EXPECT_EQ(first.PlanetRingPoints, (std::vector<int>{3, 1}));
     EXPECT_EQ(first.ExtraRingPoints, (std::vector<int>{22}));
     // Mars is on no ring, so it has no aspect; the Sun and the Moon are 2 degrees apart, beyond
     // the file's orb of 1.
     EXPECT_TRUE(first.Aspects.empty());
-    EXPECT_EQ(contents.Aspects[0].Orb, 1);
-    EXPECT_EQ(contents.Aspects[0].Colour, 0x302010u);
+    EXPECT_EQ(contents->Aspects[0].Orb, 1);
+    EXPECT_EQ(contents->Aspects[0].Colour, 0x302010u);
 
-    const ChartRecord &second = contents.Charts[1].Chart;
+    const ChartRecord &second = contents->Charts[1].Chart;
     EXPECT_EQ(second.PlanetRingPoints, (std::vector<int>{1}));
     EXPECT_TRUE(second.Aspects.empty()); // the Sun is on no ring of this chart
 }
@@ -122,8 +122,8 @@ TEST(ChartFile, NodeAndAyanamsaChoicesTakeEffect)
          "node": "true", "ayanamsa": "fagan-bradley"})");
     const ChartFileContents contents = ReadChartFile(json);
     ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
-    const ChartRecord &mean = contents.Charts[0].Chart;
-    const ChartRecord &trueNode = contents.Charts[1].Chart;
+    const ChartRecord &mean = contents->Charts[0].Chart;
+    const ChartRecord &trueNode = contents->Charts[1].Chart;
     // The mean node always moves backwards; the two nodes differ by up to about 1.7 degrees.
     EXPECT_LT(PointOf(mean, 20)->Speed, 0);
     EXPECT_NE(PointOf(mean, 20)->Longitude, PointOf(trueNode, 20)->Longitude);
@@ -131,7 +131,7 @@ TEST(ChartFile, NodeAndAyanamsaChoicesTakeEffect)
     // Lahiri's ayanamsa in 2000 is about 23.86 degrees, Fagan-Bradley's about 0.88 more.
     EXPECT_NEAR(mean.Ayanamsa, 23.86, 0.05);
     EXPECT_NEAR(trueNode.Ayanamsa - mean.Ayanamsa, 0.88, 0.05);
-    EXPECT_EQ(contents.Charts[0].Chart.Name, "Chart 1");
+    EXPECT_EQ(contents->Charts[0].Chart.Name, "Chart 1");
 }
 
 struct BadFile
@@ -156,7 +156,7 @@ TEST_P(BadChartFiles, AreRefusedWholeWithTheirMessage)
     const BadFile &bad = GetParam();
     const ChartFileContents contents = ReadChartFile(bad.json);
     EXPECT_FALSE(contents.ok());
-    EXPECT_TRUE(contents.Charts.empty());
+    EXPECT_TRUE(contents->Charts.empty());
     EXPECT_EQ(contents.Error.toStdString(), bad.message) << bad.what;
 }
 
@@ -319,7 +319,7 @@ TEST(ChartFile, PointsOnTheRingsAreComputedAndThoseMissingAreNamed)
          "latitude": 51.5, "longitude": 0}]})";
     const ChartFileContents contents = ReadChartFile(json);
     ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
-    const ChartRecord &chart = contents.Charts[0].Chart;
+    const ChartRecord &chart = contents->Charts[0].Chart;
     EXPECT_NE(PointOf(chart, 27), nullptr); // Cupido
     EXPECT_NE(PointOf(chart, 35), nullptr); // TransPluto
     EXPECT_EQ(PointOf(chart, 28), nullptr); // Hades: on no ring
@@ -345,7 +345,7 @@ TEST(ChartFile, NotesNameTheChartByNumberAndByItsNameWhenItHasOne)
               QStringLiteral("Chart 1: Placidus houses do not exist at "
                              "latitude 80; Porphyry houses are given instead"));
     EXPECT_TRUE(contents.Notes[1].startsWith(QStringLiteral("Chart 2 (North): Koch houses")));
-    EXPECT_EQ(contents.Charts[1].Houses, HouseSystem::Porphyry);
+    EXPECT_EQ(contents->Charts[1].Houses, HouseSystem::Porphyry);
 }
 
 } // namespace
@@ -404,8 +404,8 @@ TEST(ChartFileData, AWrittenSpecParsesBackEqual)
         const QByteArray written = WriteChartFile(fileData);
         const ParsedChartFile parsed = ParseChartFile(written);
         ASSERT_TRUE(parsed.ok()) << parsed.Error.toStdString() << "\n" << written.toStdString();
-        EXPECT_TRUE(parsed.Data == fileData) << written.toStdString();
-        EXPECT_EQ(WriteChartFile(parsed.Data), written);
+        EXPECT_TRUE(parsed.Value == fileData) << written.toStdString();
+        EXPECT_EQ(WriteChartFile(parsed.Value), written);
     }
 }
 
@@ -425,20 +425,20 @@ TEST(ChartFileData, ARichFileParsesWritesAndParsesToTheSameSpec)
            "cusps": [0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330], "ayanamsa": 0}]})";
     const ParsedChartFile first = ParseChartFile(json);
     ASSERT_TRUE(first.ok()) << first.Error.toStdString();
-    const QByteArray written = WriteChartFile(first.Data);
+    const QByteArray written = WriteChartFile(first.Value);
     const ParsedChartFile second = ParseChartFile(written);
     ASSERT_TRUE(second.ok()) << second.Error.toStdString() << "\n" << written.toStdString();
-    EXPECT_TRUE(second.Data == first.Data) << written.toStdString();
+    EXPECT_TRUE(second.Value == first.Value) << written.toStdString();
     // What the file said, as read.
-    const auto &birth = std::get<BirthData>(first.Data.Charts[0].Data);
+    const auto &birth = std::get<BirthData>(first.Value.Charts[0].Data);
     EXPECT_EQ(birth.Place, QStringLiteral("Berlin, Land Berlin, DE"));
     EXPECT_EQ(birth.Time, QTime(13, 20, 7));
-    EXPECT_EQ(std::get<BirthData>(first.Data.Charts[1].Data).Calendar, ChartCalendar::Julian);
-    EXPECT_EQ(std::get<BirthData>(first.Data.Charts[1].Data).Zone, QStringLiteral("LMT"));
-    EXPECT_FALSE(first.Data.Aspects[10].Show); // the quincunx
-    EXPECT_EQ(first.Data.Aspects[0].Colour, 0xEFCDABu);
-    EXPECT_EQ(first.Data.AspectGroups, (AspectPointGroups{true, true, false, false}));
-    const auto &ready = std::get<ReadyChartEntry>(first.Data.Charts[3].Data);
+    EXPECT_EQ(std::get<BirthData>(first.Value.Charts[1].Data).Calendar, ChartCalendar::Julian);
+    EXPECT_EQ(std::get<BirthData>(first.Value.Charts[1].Data).Zone, QStringLiteral("LMT"));
+    EXPECT_FALSE(first.Value.Aspects[10].Show); // the quincunx
+    EXPECT_EQ(first.Value.Aspects[0].Colour, 0xEFCDABu);
+    EXPECT_EQ(first.Value.AspectGroups, (AspectPointGroups{true, true, false, false}));
+    const auto &ready = std::get<ReadyChartEntry>(first.Value.Charts[3].Data);
     EXPECT_TRUE(ready.Points[0].Retrograde);
     EXPECT_TRUE(ready.Points[1].Retrograde);
 }
@@ -540,12 +540,12 @@ TEST_P(ExactChartFiles, AreReadExactlyOrRefusedNamingTheFault)
     const ParsedChartFile parsed = ParseChartFile(c.json);
     if (*c.message) {
         EXPECT_EQ(parsed.Error.toStdString(), c.message);
-        EXPECT_TRUE(parsed.Data.Charts.empty());
+        EXPECT_TRUE(parsed.Value.Charts.empty());
         // The whole reading refuses it the same way.
         EXPECT_EQ(ReadChartFile(c.json).Error.toStdString(), c.message);
     } else {
         ASSERT_TRUE(parsed.ok()) << parsed.Error.toStdString();
-        EXPECT_TRUE(c.check(parsed.Data));
+        EXPECT_TRUE(c.check(parsed.Value));
     }
 }
 
@@ -710,9 +710,9 @@ TEST(ChartFile, AMissingOrBlankNameIsShownAsTheChartsNumber)
          "name": "", "place": "Null Island"}]})";
     const ChartFileContents contents = ReadChartFile(json);
     ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
-    EXPECT_EQ(contents.Charts[0].Chart.Name, "Chart 1");
-    EXPECT_EQ(contents.Charts[1].Chart.Name, "Chart 2");
-    EXPECT_EQ(contents.Charts[1].Place, QStringLiteral("Null Island"));
+    EXPECT_EQ(contents->Charts[0].Chart.Name, "Chart 1");
+    EXPECT_EQ(contents->Charts[1].Chart.Name, "Chart 2");
+    EXPECT_EQ(contents->Charts[1].Place, QStringLiteral("Null Island"));
 }
 
 } // namespace

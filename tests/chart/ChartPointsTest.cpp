@@ -34,7 +34,7 @@ ChartRecord LondonAt(int hour)
     birth.Longitude = 0;
     const ChartComputation computed = ComputeChart(birth);
     EXPECT_TRUE(computed.ok()) << computed.Error.toStdString();
-    return computed.Chart;
+    return computed->Chart;
 }
 
 enum { Moon = 1, Sun = 3, NorthNode = 20, SouthNode = 21, Asc = 22, MC = 23, Fortune = 26 };
@@ -98,21 +98,21 @@ TEST(ZonedCharts, AreTheChartsOfTheirInstant)
     const ChartComputation meanTime = ComputeChart(BerlinBirth(QTime(10, 53, 37, 200), "LMT"));
     for (const ChartComputation *computed : {&zoned, &sameInstant, &sameClock, &meanTime})
         ASSERT_TRUE(computed->ok()) << computed->Error.toStdString();
-    EXPECT_EQ(zoned.Universal, sameInstant.Universal);
-    EXPECT_EQ(meanTime.Universal, sameInstant.Universal); // 13.405 degrees: 53 min 37.2 s
+    EXPECT_EQ(zoned->Universal, sameInstant->Universal);
+    EXPECT_EQ(meanTime->Universal, sameInstant->Universal); // 13.405 degrees: 53 min 37.2 s
     for (const ChartComputation *same : {&sameInstant, &meanTime}) {
-        EXPECT_EQ(zoned.Chart.Cusps, same->Chart.Cusps);
-        EXPECT_EQ(zoned.Chart.Ascendant, same->Chart.Ascendant);
-        EXPECT_EQ(zoned.Chart.Midheaven, same->Chart.Midheaven);
-        ASSERT_EQ(zoned.Chart.Points.size(), same->Chart.Points.size());
-        for (std::size_t k = 0; k < zoned.Chart.Points.size(); ++k) {
-            EXPECT_EQ(zoned.Chart.Points[k].Number, same->Chart.Points[k].Number);
-            EXPECT_EQ(zoned.Chart.Points[k].Longitude, same->Chart.Points[k].Longitude)
-                << zoned.Chart.Points[k].Number;
+        EXPECT_EQ(zoned->Chart.Cusps, (*same)->Chart.Cusps);
+        EXPECT_EQ(zoned->Chart.Ascendant, (*same)->Chart.Ascendant);
+        EXPECT_EQ(zoned->Chart.Midheaven, (*same)->Chart.Midheaven);
+        ASSERT_EQ(zoned->Chart.Points.size(), (*same)->Chart.Points.size());
+        for (std::size_t k = 0; k < zoned->Chart.Points.size(); ++k) {
+            EXPECT_EQ(zoned->Chart.Points[k].Number, (*same)->Chart.Points[k].Number);
+            EXPECT_EQ(zoned->Chart.Points[k].Longitude, (*same)->Chart.Points[k].Longitude)
+                << zoned->Chart.Points[k].Number;
         }
     }
     // Two hours of the Earth's turn move the ascendant by tens of degrees.
-    EXPECT_GT(std::fabs(Normalised(zoned.Chart.Ascendant - sameClock.Chart.Ascendant + 180) - 180),
+    EXPECT_GT(std::fabs(Normalised(zoned->Chart.Ascendant - sameClock->Chart.Ascendant + 180) - 180),
               10);
 }
 

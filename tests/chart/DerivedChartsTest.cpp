@@ -46,10 +46,10 @@ double LongitudeOf(const ChartRecord &chart, int number)
 
 double BodyAt(int number, const QDateTime &moment)
 {
-    const BodyPosition body = EphemerisBody(
+    const Outcome<BodyPosition> body = EphemerisBody(
         QString::fromLatin1(DefaultEphemerisFolder), number, JulianDayUt(moment), LunarNode::True);
-    EXPECT_TRUE(body.Found);
-    return body.Longitude;
+    EXPECT_TRUE(body.ok()) << body.Error.toStdString();
+    return body->Longitude;
 }
 
 TEST(ProgressedChart, TheMomentIsADayAfterBirthForEachTropicalYear)
@@ -67,7 +67,7 @@ TEST(ProgressedChart, TheMomentIsADayAfterBirthForEachTropicalYear)
     const ChartFileContents contents = Read(QByteArray(Berlin) + R"(,
         {"kind": "progressed", "of": 1, "date": "2026-05-04", "angles": "quotidian"})");
     ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
-    const LoadedChart &progressed = contents.Charts.at(1);
+    const LoadedChart &progressed = contents->Charts.at(1);
     EXPECT_EQ(progressed.Universal, expected);
     EXPECT_EQ(progressed.For, forMoment);
     EXPECT_EQ(progressed.Kind, ChartKind::Progressed);
@@ -81,14 +81,14 @@ TEST(ProgressedChart, TheMomentIsADayAfterBirthForEachTropicalYear)
     birth.Longitude = 13.405;
     const ChartComputation atMoment = ComputeChart(birth);
     ASSERT_TRUE(atMoment.ok());
-    ASSERT_EQ(progressed.Chart.Points.size(), atMoment.Chart.Points.size());
-    for (std::size_t i = 0; i < atMoment.Chart.Points.size(); ++i)
+    ASSERT_EQ(progressed.Chart.Points.size(), atMoment->Chart.Points.size());
+    for (std::size_t i = 0; i < atMoment->Chart.Points.size(); ++i)
         EXPECT_NEAR(
-            AngleBetween(progressed.Chart.Points[i].Longitude, atMoment.Chart.Points[i].Longitude),
+            AngleBetween(progressed.Chart.Points[i].Longitude, atMoment->Chart.Points[i].Longitude),
             0,
             1e-9)
-            << "point " << atMoment.Chart.Points[i].Number;
-    EXPECT_NEAR(AngleBetween(progressed.Chart.Midheaven, atMoment.Chart.Midheaven), 0, 1e-9);
+            << "point " << atMoment->Chart.Points[i].Number;
+    EXPECT_NEAR(AngleBetween(progressed.Chart.Midheaven, atMoment->Chart.Midheaven), 0, 1e-9);
 }
 
 TEST(ProgressedChart, SolarArcAnglesMoveTheMidheavenByTheSunsArc)
@@ -97,8 +97,8 @@ TEST(ProgressedChart, SolarArcAnglesMoveTheMidheavenByTheSunsArc)
         {"kind": "progressed", "of": 1, "date": "2026-05-04"},
         {"kind": "progressed", "of": 1, "date": "2026-05-04", "angles": "naibod"})");
     ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
-    const ChartRecord &natal = contents.Charts[0].Chart;
-    const ChartRecord &progressed = contents.Charts[1].Chart;
+    const ChartRecord &natal = contents->Charts[0].Chart;
+    const ChartRecord &progressed = contents->Charts[1].Chart;
     const double arc = AngleBetween(LongitudeOf(progressed, Sun), LongitudeOf(natal, Sun));
     // The Sun moves about a degree a day: 36 days, 33 to 37 degrees.
     EXPECT_GT(arc, 33);
@@ -109,7 +109,7 @@ TEST(ProgressedChart, SolarArcAnglesMoveTheMidheavenByTheSunsArc)
     // Naibod's RAMC moves 0.98556 degrees a year: 35.48 degrees of right ascension in 36
     // years, which near 0 Cancer is a little more along the ecliptic than along the equator;
     // the two keys give angles within a degree or two of each other, never the same.
-    const ChartRecord &naibod = contents.Charts[2].Chart;
+    const ChartRecord &naibod = contents->Charts[2].Chart;
     EXPECT_GT(std::fabs(AngleBetween(naibod.Midheaven, progressed.Midheaven)), 0.01);
     EXPECT_LT(std::fabs(AngleBetween(naibod.Midheaven, progressed.Midheaven)), 3);
 }
@@ -120,11 +120,11 @@ TEST(DirectedChart, EveryPointAngleAndCuspMovesByTheSameArc)
         {"kind": "directed", "of": 1, "date": "2026-05-04", "time": "12:00"},
         {"kind": "progressed", "of": 1, "date": "2026-05-04", "time": "12:00"})");
     ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
-    const ChartRecord &natal = contents.Charts[0].Chart;
-    const ChartRecord &directed = contents.Charts[1].Chart;
+    const ChartRecord &natal = contents->Charts[0].Chart;
+    const ChartRecord &directed = contents->Charts[1].Chart;
     // The arc as the progressed chart's Sun gives it: a second computation.
     const double arc =
-        AngleBetween(LongitudeOf(contents.Charts[2].Chart, Sun), LongitudeOf(natal, Sun));
+        AngleBetween(LongitudeOf(contents->Charts[2].Chart, Sun), LongitudeOf(natal, Sun));
     ASSERT_EQ(directed.Points.size(), natal.Points.size());
     for (std::size_t i = 0; i < natal.Points.size(); ++i)
         EXPECT_NEAR(
@@ -134,8 +134,8 @@ TEST(DirectedChart, EveryPointAngleAndCuspMovesByTheSameArc)
         EXPECT_NEAR(AngleBetween(directed.Cusps[k], natal.Cusps[k]), arc, 1e-9) << "cusp " << k + 1;
     EXPECT_NEAR(AngleBetween(directed.Ascendant, natal.Ascendant), arc, 1e-9);
     EXPECT_NEAR(AngleBetween(directed.Midheaven, natal.Midheaven), arc, 1e-9);
-    EXPECT_EQ(contents.Charts[1].Universal, BerlinBirth);
-    EXPECT_EQ(contents.Charts[1].For, QDateTime(QDate(2026, 5, 4), QTime(10, 0), Qt::UTC));
+    EXPECT_EQ(contents->Charts[1].Universal, BerlinBirth);
+    EXPECT_EQ(contents->Charts[1].For, QDateTime(QDate(2026, 5, 4), QTime(10, 0), Qt::UTC));
 }
 
 TEST(ReturnMoment, TheSunComesBackToItsBirthLongitudeNearTheBirthday)
@@ -179,18 +179,18 @@ TEST(ReturnCharts, AreComputedForTheReturnMomentAtTheirPlace)
          "latitude": -33.87, "longitude": 151.21, "houses": "koch"},
         {"kind": "lunar-return", "of": 1, "date": "2026-03-01", "zone": "Asia/Tokyo"})");
     ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
-    const ChartRecord &natal = contents.Charts[0].Chart;
-    const LoadedChart &solar = contents.Charts[1];
+    const ChartRecord &natal = contents->Charts[0].Chart;
+    const LoadedChart &solar = contents->Charts[1];
     EXPECT_NEAR(AngleBetween(BodyAt(Sun, solar.Universal), LongitudeOf(natal, Sun)), 0, 0.0001);
     EXPECT_NEAR(AngleBetween(LongitudeOf(solar.Chart, Sun), LongitudeOf(natal, Sun)), 0, 0.0001);
     EXPECT_FALSE(solar.For.isValid());
-    const LoadedChart &relocated = contents.Charts[2];
+    const LoadedChart &relocated = contents->Charts[2];
     EXPECT_EQ(relocated.Universal, solar.Universal);
     EXPECT_EQ(relocated.Place, QStringLiteral("Sydney"));
     EXPECT_EQ(relocated.Houses, HouseSystem::Koch);
     EXPECT_GT(std::fabs(AngleBetween(relocated.Chart.Ascendant, solar.Chart.Ascendant)), 10);
     // 2026-03-01 00:00 in Tokyo is 2026-02-28 15:00 UT.
-    const LoadedChart &lunar = contents.Charts[3];
+    const LoadedChart &lunar = contents->Charts[3];
     const QDateTime dayStart(QDate(2026, 2, 28), QTime(15, 0), Qt::UTC);
     EXPECT_GE(lunar.Universal, dayStart);
     EXPECT_LT(dayStart.secsTo(lunar.Universal), qint64(27.7 * 86400));
@@ -282,7 +282,7 @@ TEST(DavisonChart, TheMomentAndPlaceHalfwayBetween)
     const ChartFileContents contents =
         Read(QByteArray(NewYork) + "," + Berlin + R"(, {"kind": "davison", "of": [1, 2]})");
     ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
-    const LoadedChart &davison = contents.Charts[2];
+    const LoadedChart &davison = contents->Charts[2];
     EXPECT_EQ(davison.Universal, QDateTime(QDate(1988, 2, 11), QTime(12, 10), Qt::UTC));
     ASSERT_TRUE(davison.Birth);
     EXPECT_NEAR(davison.Birth->Latitude, 46.6164, 1e-9);
@@ -305,15 +305,15 @@ TEST(TransitCharts, TakeTheirMomentAndThePlaceOfTheirChart)
                           Berlin + "]}",
                       options);
     ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
-    EXPECT_EQ(contents.Charts[0].Universal, now);
-    EXPECT_EQ(contents.Charts[0].For, now);
-    EXPECT_EQ(contents.Charts[0].Chart.Name, "Chart 1");
+    EXPECT_EQ(contents->Charts[0].Universal, now);
+    EXPECT_EQ(contents->Charts[0].For, now);
+    EXPECT_EQ(contents->Charts[0].Chart.Name, "Chart 1");
     // 08:15 CEST, the zone of chart 3.
     const QDateTime july(QDate(2026, 7, 1), QTime(6, 15), Qt::UTC);
-    EXPECT_EQ(contents.Charts[1].Universal, july);
+    EXPECT_EQ(contents->Charts[1].Universal, july);
     EXPECT_NEAR(
-        AngleBetween(LongitudeOf(contents.Charts[1].Chart, Sun), BodyAt(Sun, july)), 0, 1e-9);
-    EXPECT_EQ(contents.Charts[1].Birth->Latitude, 52.52);
+        AngleBetween(LongitudeOf(contents->Charts[1].Chart, Sun), BodyAt(Sun, july)), 0, 1e-9);
+    EXPECT_EQ(contents->Charts[1].Birth->Latitude, 52.52);
 }
 
 TEST(CompositeCharts, AreReadFromAFileAndHaveNoMoment)
@@ -321,12 +321,12 @@ TEST(CompositeCharts, AreReadFromAFileAndHaveNoMoment)
     const ChartFileContents contents =
         Read(QByteArray(Berlin) + "," + NewYork + R"(, {"kind": "composite", "of": [1, 2]})");
     ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
-    const LoadedChart &composite = contents.Charts[2];
+    const LoadedChart &composite = contents->Charts[2];
     EXPECT_FALSE(composite.Universal.isValid());
     EXPECT_EQ(composite.Kind, ChartKind::Composite);
     EXPECT_NEAR(LongitudeOf(composite.Chart, Sun),
-                NearerMidpoint(LongitudeOf(contents.Charts[0].Chart, Sun),
-                               LongitudeOf(contents.Charts[1].Chart, Sun)),
+                NearerMidpoint(LongitudeOf(contents->Charts[0].Chart, Sun),
+                               LongitudeOf(contents->Charts[1].Chart, Sun)),
                 1e-12);
     EXPECT_FALSE(composite.Chart.PlanetRingPoints.empty());
 }
@@ -412,10 +412,10 @@ TEST(DerivedCharts, AreWrittenBackAsGiven)
 )";
     const ParsedChartFile parsed = ParseChartFile(file);
     ASSERT_TRUE(parsed.ok()) << parsed.Error.toStdString();
-    EXPECT_EQ(WriteChartFile(parsed.Data).toStdString(), file.toStdString());
-    const auto &transits = std::get<DerivedChartEntry>(parsed.Data.Charts[4].Data);
+    EXPECT_EQ(WriteChartFile(parsed.Value).toStdString(), file.toStdString());
+    const auto &transits = std::get<DerivedChartEntry>(parsed.Value.Charts[4].Data);
     EXPECT_EQ(transits.Time, QTime(9, 30, 15));
-    EXPECT_FALSE(std::get<DerivedChartEntry>(parsed.Data.Charts[1].Data).Time.isValid());
+    EXPECT_FALSE(std::get<DerivedChartEntry>(parsed.Value.Charts[1].Data).Time.isValid());
 }
 
 } // namespace

@@ -28,7 +28,7 @@ TEST(EphemerisFiles, MissingFilesAreToldAndTheirPointsLeftOut)
     EXPECT_TRUE(notes.contains(QStringLiteral("analytic ephemeris")));
     EXPECT_TRUE(notes.contains(QStringLiteral("The Sun")));
     const auto has = [&](int number) {
-        for (const ChartPoint &point : computed.Chart.Points)
+        for (const ChartPoint &point : computed->Chart.Points)
             if (point.Number == number)
                 return true;
         return false;
@@ -36,11 +36,11 @@ TEST(EphemerisFiles, MissingFilesAreToldAndTheirPointsLeftOut)
     EXPECT_TRUE(has(3));
     EXPECT_TRUE(has(1));
     EXPECT_FALSE(has(13));
-    for (int number : computed.Chart.PlanetRingPoints)
+    for (int number : computed->Chart.PlanetRingPoints)
         EXPECT_NE(number, 13) << "a ring shows a point the chart lacks";
     // The Sun stays within a few arcseconds of its place from the files: 2000-02-26 noon UT, as
     // the test of published values checks elsewhere, is near 337.2 degrees.
-    for (const ChartPoint &point : computed.Chart.Points)
+    for (const ChartPoint &point : computed->Chart.Points)
         if (point.Number == 3)
             EXPECT_NEAR(point.Longitude, 337.2, 0.1);
 }

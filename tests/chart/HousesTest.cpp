@@ -79,11 +79,11 @@ TEST_P(AnglesByHand, AscendantAndMidheavenMatchTheSphericalFormulas)
     const ChartComputation computed =
         ComputeChart(At1987April10(place.latitude, place.longitude, HouseSystem::Placidus));
     ASSERT_TRUE(computed.ok()) << computed.Error.toStdString();
-    EXPECT_NEAR(AngleBetween(computed.Chart.Midheaven, midheaven), 0, 0.01) << place.name;
-    EXPECT_NEAR(AngleBetween(computed.Chart.Ascendant, ascendant), 0, 0.01) << place.name;
+    EXPECT_NEAR(AngleBetween(computed->Chart.Midheaven, midheaven), 0, 0.01) << place.name;
+    EXPECT_NEAR(AngleBetween(computed->Chart.Ascendant, ascendant), 0, 0.01) << place.name;
     // Placidus cusps 1 and 10 are the ascendant and the midheaven.
-    EXPECT_NEAR(AngleBetween(computed.Chart.Cusps[0], ascendant), 0, 0.01) << place.name;
-    EXPECT_NEAR(AngleBetween(computed.Chart.Cusps[9], midheaven), 0, 0.01) << place.name;
+    EXPECT_NEAR(AngleBetween(computed->Chart.Cusps[0], ascendant), 0, 0.01) << place.name;
+    EXPECT_NEAR(AngleBetween(computed->Chart.Cusps[9], midheaven), 0, 0.01) << place.name;
     EXPECT_TRUE(computed.Notes.isEmpty());
 }
 
@@ -407,13 +407,13 @@ TEST_P(CuspsByHand, EverySystemMatchesItsDefinition)
         const ChartComputation computed =
             ComputeChart(At1987April10(place.latitude, place.longitude, entry.system));
         ASSERT_TRUE(computed.ok()) << computed.Error.toStdString();
-        EXPECT_EQ(computed.HousesUsed, entry.system);
+        EXPECT_EQ(computed->HousesUsed, entry.system);
         for (std::size_t k = 0; k < 12; ++k)
-            EXPECT_NEAR(AngleBetween(computed.Chart.Cusps[k], expected[k]), 0, CuspTolerance)
+            EXPECT_NEAR(AngleBetween(computed->Chart.Cusps[k], expected[k]), 0, CuspTolerance)
                 << "cusp " << k + 1;
         // The Midheaven is one point, whatever the system.
-        EXPECT_NEAR(AngleBetween(computed.Chart.Midheaven, Midheaven(sky)), 0, CuspTolerance);
-        EXPECT_NEAR(AngleBetween(computed.Chart.Ascendant, Ascendant(sky)), 0, CuspTolerance);
+        EXPECT_NEAR(AngleBetween(computed->Chart.Midheaven, Midheaven(sky)), 0, CuspTolerance);
+        EXPECT_NEAR(AngleBetween(computed->Chart.Ascendant, Ascendant(sky)), 0, CuspTolerance);
         // Each system departs from Placidus somewhere, by far more than the tolerance: a system
         // computed as Placidus fails above.
         if (entry.system != HouseSystem::Placidus) {
@@ -447,13 +447,13 @@ TEST(OneMidheaven, IsTheUpperMeridiansPointInEverySystem)
         SCOPED_TRACE(std::string(entry.name));
         const ChartComputation computed = ComputeChart(At1987April10(70, longitude, entry.value));
         ASSERT_TRUE(computed.ok());
-        EXPECT_NEAR(AngleBetween(computed.Chart.Midheaven, Midheaven(sky)), 0, CuspTolerance);
-        const auto point = std::find_if(computed.Chart.Points.begin(),
-                                        computed.Chart.Points.end(),
+        EXPECT_NEAR(AngleBetween(computed->Chart.Midheaven, Midheaven(sky)), 0, CuspTolerance);
+        const auto point = std::find_if(computed->Chart.Points.begin(),
+                                        computed->Chart.Points.end(),
                                         [](const ChartPoint &p) { return p.Number == 23; });
-        ASSERT_NE(point, computed.Chart.Points.end());
-        EXPECT_EQ(point->Longitude, computed.Chart.Midheaven);
-        const bool opposite = std::fabs(AngleBetween(computed.Chart.Cusps[9], Midheaven(sky))) > 90;
+        ASSERT_NE(point, computed->Chart.Points.end());
+        EXPECT_EQ(point->Longitude, computed->Chart.Midheaven);
+        const bool opposite = std::fabs(AngleBetween(computed->Chart.Cusps[9], Midheaven(sky))) > 90;
         const bool saysSo =
             computed.Notes.join(' ').contains(QStringLiteral("opposite the Midheaven"));
         EXPECT_EQ(saysSo, opposite) << computed.Notes.join(' ').toStdString();
@@ -479,7 +479,7 @@ TEST(OneMidheaven, TheSameAt70NorthIn2000)
         birth.Houses = entry.value;
         const ChartComputation computed = ComputeChart(birth);
         ASSERT_TRUE(computed.ok());
-        EXPECT_NEAR(computed.Chart.Midheaven, 277.484, 0.001);
+        EXPECT_NEAR(computed->Chart.Midheaven, 277.484, 0.001);
     }
 }
 
@@ -489,7 +489,7 @@ TEST(HouseCusps, EqualHousesStepThirtyDegreesFromTheAscendant)
     ASSERT_TRUE(computed.ok());
     for (int k = 0; k < 12; ++k)
         EXPECT_NEAR(
-            AngleBetween(computed.Chart.Cusps[std::size_t(k)], computed.Chart.Ascendant + 30 * k),
+            AngleBetween(computed->Chart.Cusps[std::size_t(k)], computed->Chart.Ascendant + 30 * k),
             0,
             1e-9)
             << "cusp " << k + 1;
@@ -500,9 +500,9 @@ TEST(HouseCusps, WholeSignHousesBeginAtTheAscendantsSign)
     const ChartComputation computed =
         ComputeChart(At1987April10(48.85, 2.35, HouseSystem::WholeSign));
     ASSERT_TRUE(computed.ok());
-    const double firstSign = std::floor(computed.Chart.Ascendant / 30) * 30;
+    const double firstSign = std::floor(computed->Chart.Ascendant / 30) * 30;
     for (int k = 0; k < 12; ++k)
-        EXPECT_NEAR(AngleBetween(computed.Chart.Cusps[std::size_t(k)], firstSign + 30 * k), 0, 1e-9)
+        EXPECT_NEAR(AngleBetween(computed->Chart.Cusps[std::size_t(k)], firstSign + 30 * k), 0, 1e-9)
             << "cusp " << k + 1;
 }
 
@@ -512,11 +512,11 @@ TEST(HouseCusps, EverySystemGivesTwelveCuspsInZodiacOrder)
         SCOPED_TRACE(std::string(entry.name));
         const ChartComputation computed = ComputeChart(At1987April10(40.7, -74.0, entry.value));
         ASSERT_TRUE(computed.ok());
-        EXPECT_EQ(computed.HousesUsed, entry.value);
+        EXPECT_EQ(computed->HousesUsed, entry.value);
         double travelled = 0;
         for (int k = 0; k < 12; ++k) {
-            const double step = Normalised(computed.Chart.Cusps[std::size_t((k + 1) % 12)] -
-                                           computed.Chart.Cusps[std::size_t(k)]);
+            const double step = Normalised(computed->Chart.Cusps[std::size_t((k + 1) % 12)] -
+                                           computed->Chart.Cusps[std::size_t(k)]);
             EXPECT_GT(step, 0);
             EXPECT_LT(step, 180);
             travelled += step;
@@ -530,18 +530,18 @@ TEST(HouseCusps, APolarLatitudeReportsTheFallbackToPorphyry)
     const ChartComputation computed =
         ComputeChart(At1987April10(78.22, 15.65, HouseSystem::Placidus)); // Longyearbyen
     ASSERT_TRUE(computed.ok());
-    EXPECT_EQ(computed.HousesUsed, HouseSystem::Porphyry);
+    EXPECT_EQ(computed->HousesUsed, HouseSystem::Porphyry);
     ASSERT_FALSE(computed.Notes.isEmpty());
     EXPECT_TRUE(computed.Notes.join(' ').contains(QStringLiteral("Porphyry")));
     EXPECT_TRUE(computed.Notes.join(' ').contains(QStringLiteral("Placidus houses")));
     // Porphyry divides each quadrant in three: cusp 11 a third of the way from the midheaven
     // to the ascendant.
-    const ChartRecord &chart = computed.Chart;
+    const ChartRecord &chart = computed->Chart;
     const double quadrant = Normalised(chart.Ascendant - chart.Midheaven);
     EXPECT_NEAR(AngleBetween(chart.Cusps[10], chart.Midheaven + quadrant / 3), 0, 1e-6);
 
     const ChartComputation equal = ComputeChart(At1987April10(78.22, 15.65, HouseSystem::Equal));
-    EXPECT_EQ(equal.HousesUsed, HouseSystem::Equal);
+    EXPECT_EQ(equal->HousesUsed, HouseSystem::Equal);
     EXPECT_TRUE(equal.Notes.isEmpty());
 }
 
@@ -562,7 +562,7 @@ TEST(HousesAtThePole, EverySystemGivesDistinctCuspsOrFallsBackWithANote)
             ASSERT_TRUE(computed.ok());
             const bool expectFallback =
                 std::count(std::begin(fallingBack), std::end(fallingBack), entry.value) > 0;
-            EXPECT_EQ(computed.HousesUsed, expectFallback ? HouseSystem::Porphyry : entry.value);
+            EXPECT_EQ(computed->HousesUsed, expectFallback ? HouseSystem::Porphyry : entry.value);
             QString title = QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()));
             title[0] = title[0].toUpper();
             const QString note =
@@ -572,8 +572,8 @@ TEST(HousesAtThePole, EverySystemGivesDistinctCuspsOrFallsBackWithANote)
             EXPECT_EQ(computed.Notes.contains(note), expectFallback)
                 << computed.Notes.join(' ').toStdString();
             for (std::size_t k = 0; k < 12; ++k)
-                EXPECT_GT(std::fabs(AngleBetween(computed.Chart.Cusps[(k + 1) % 12],
-                                                 computed.Chart.Cusps[k])),
+                EXPECT_GT(std::fabs(AngleBetween(computed->Chart.Cusps[(k + 1) % 12],
+                                                 computed->Chart.Cusps[k])),
                           0.01)
                     << "house " << k + 1 << " has no width";
         }
@@ -586,7 +586,7 @@ TEST(HousesAtThePole, TheNoteSaysTheLatitudeAsGiven)
     const ChartComputation placidus =
         ComputeChart(At1987April10(89.9999999, 15, HouseSystem::Placidus));
     ASSERT_TRUE(placidus.ok());
-    EXPECT_EQ(placidus.HousesUsed, HouseSystem::Porphyry);
+    EXPECT_EQ(placidus->HousesUsed, HouseSystem::Porphyry);
     EXPECT_TRUE(placidus.Notes.contains(QStringLiteral(
         "Placidus houses do not exist at latitude 89.9999999; Porphyry houses are given instead")))
         << placidus.Notes.join(' ').toStdString();
@@ -594,7 +594,7 @@ TEST(HousesAtThePole, TheNoteSaysTheLatitudeAsGiven)
     const ChartComputation regiomontanus =
         ComputeChart(At1987April10(89.9999999, 15, HouseSystem::Regiomontanus));
     ASSERT_TRUE(regiomontanus.ok());
-    EXPECT_EQ(regiomontanus.HousesUsed, HouseSystem::Regiomontanus);
+    EXPECT_EQ(regiomontanus->HousesUsed, HouseSystem::Regiomontanus);
 }
 
 } // namespace

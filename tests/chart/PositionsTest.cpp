@@ -42,7 +42,7 @@ BirthData BirthAtTd(QDate date, QTime tdTime, double deltaT)
 
 double LongitudeOf(const ChartComputation &computed, int number)
 {
-    for (const ChartPoint &point : computed.Chart.Points)
+    for (const ChartPoint &point : computed->Chart.Points)
         if (point.Number == number)
             return point.Longitude;
     ADD_FAILURE() << "point " << number << " not computed";
@@ -149,7 +149,7 @@ TEST(PublishedPositions, MercuryMeetsTheSunAtTheGreatestTransitOf2019)
     EXPECT_NEAR(
         AngleBetween(LongitudeOf(computed, Mercury), LongitudeOf(computed, Sun)), 0, TransitBound);
     // Mercury was moving backwards, as at every inferior conjunction.
-    for (const ChartPoint &point : computed.Chart.Points) {
+    for (const ChartPoint &point : computed->Chart.Points) {
         if (point.Number == Mercury) {
             EXPECT_TRUE(point.Retrograde);
         }

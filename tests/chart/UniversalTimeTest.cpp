@@ -52,8 +52,8 @@ TEST_P(UniversalTimes, FollowTheZonesRules)
     const UniversalTimeResult result =
         ToUniversalTime(m.date, m.time, QString::fromLatin1(m.zone), 0);
     ASSERT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
-    EXPECT_EQ(result.Universal.toString(Qt::ISODate).toStdString(), m.universal) << m.zone;
-    EXPECT_EQ(result.Universal.timeSpec(), Qt::UTC);
+    EXPECT_EQ(result.Value.toString(Qt::ISODate).toStdString(), m.universal) << m.zone;
+    EXPECT_EQ(result.Value.timeSpec(), Qt::UTC);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +100,7 @@ TEST(UniversalTime, ATimeSkippedWhenTheClocksWentForwardIsRefused)
 {
     const UniversalTimeResult result =
         ToUniversalTime(QDate(2021, 3, 28), QTime(2, 30), QStringLiteral("Europe/Berlin"), 0);
-    EXPECT_FALSE(result.Universal.isValid());
+    EXPECT_FALSE(result.Value.isValid());
     EXPECT_EQ(result.Error.toStdString(),
               "02:30 on 2021-03-28 did not happen in Europe/Berlin: "
               "the clocks were put forward past it");
@@ -111,9 +111,9 @@ TEST(UniversalTime, ATimeThatCameTwiceIsTheFirstWithANote)
     const UniversalTimeResult result =
         ToUniversalTime(QDate(2021, 10, 31), QTime(2, 30), QStringLiteral("Europe/Berlin"), 0);
     ASSERT_TRUE(result.Error.isEmpty());
-    EXPECT_EQ(result.Universal.toString(Qt::ISODate), QStringLiteral("2021-10-31T00:30:00Z"));
-    EXPECT_TRUE(result.Note.contains(QStringLiteral("twice"))) << result.Note.toStdString();
-    EXPECT_TRUE(result.Note.contains(QStringLiteral("UTC+02:00"))) << result.Note.toStdString();
+    EXPECT_EQ(result.Value.toString(Qt::ISODate), QStringLiteral("2021-10-31T00:30:00Z"));
+    EXPECT_TRUE(result.Notes.value(0).contains(QStringLiteral("twice"))) << result.Notes.value(0).toStdString();
+    EXPECT_TRUE(result.Notes.value(0).contains(QStringLiteral("UTC+02:00"))) << result.Notes.value(0).toStdString();
 }
 
 TEST(UniversalTime, ZonesThatAreNoZonesAreRefused)
@@ -163,7 +163,7 @@ TEST(UniversalTime, LocalMeanTimeFollowsTheLongitude)
         const UniversalTimeResult result =
             ToUniversalTime(QDate(1850, 6, 1), QTime(12, 0), QStringLiteral("LMT"), c.longitude);
         ASSERT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
-        EXPECT_EQ(result.Universal.toString(Qt::ISODateWithMs).toStdString(), c.universal);
+        EXPECT_EQ(result.Value.toString(Qt::ISODateWithMs).toStdString(), c.universal);
     }
     EXPECT_TRUE(IsZoneName(QStringLiteral("LMT")));
     EXPECT_FALSE(ZoneNamed(QStringLiteral("LMT")).has_value()); // no zone without a place
@@ -193,7 +193,7 @@ TEST(UniversalTime, JulianDatesAreTheirOwnDays)
         const UniversalTimeResult result =
             ToUniversalTime(c.date, c.time, QStringLiteral("UTC"), 0);
         ASSERT_TRUE(result.Error.isEmpty());
-        EXPECT_EQ(JulianDayUt(result.Universal), c.julianDay);
+        EXPECT_EQ(JulianDayUt(result.Value), c.julianDay);
     }
     EXPECT_EQ(JulianDate(1582, 10, 4).addDays(1), QDate(1582, 10, 15));
 }
@@ -210,7 +210,7 @@ TEST(UniversalTime, ChartsCoverTheYearsOneTo2999OfTheirCalendar)
     ASSERT_LT(birth.Date.year(), 1);
     const ChartComputation first = ComputeChart(birth);
     EXPECT_TRUE(first.ok()) << first.Error.toStdString();
-    EXPECT_EQ(JulianDayUt(first.Universal), 1721424.0);
+    EXPECT_EQ(JulianDayUt(first->Universal), 1721424.0);
 
     for (QDate outside : {QDate(3000, 1, 1), JulianDate(-1, 12, 31)}) {
         birth.Date = outside;
@@ -287,7 +287,7 @@ TEST_F(ZoneFolderTest, TzdirNamesTheDatabase)
     const UniversalTimeResult elsewhere =
         ToUniversalTime(QDate(1990, 5, 4), QTime(13, 20), QStringLiteral("Test/Elsewhere"), 0);
     ASSERT_TRUE(elsewhere.Error.isEmpty()) << elsewhere.Error.toStdString();
-    EXPECT_EQ(elsewhere.Universal.toString(Qt::ISODate), QStringLiteral("1990-05-04T07:50:00Z"));
+    EXPECT_EQ(elsewhere.Value.toString(Qt::ISODate), QStringLiteral("1990-05-04T07:50:00Z"));
     for (const char *zone :
          {"Test/Fifo", "Test/Text", "Test", "Europe/Berlin", "../Test/Elsewhere"})
         EXPECT_FALSE(ZoneNamed(QString::fromLatin1(zone)).has_value()) << zone;

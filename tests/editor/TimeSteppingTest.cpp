@@ -15,7 +15,7 @@ ChartFileData Parsed(const QByteArray &charts)
 {
     const ParsedChartFile parsed = ParseChartFile("{\"charts\": [" + charts + "]}");
     EXPECT_TRUE(parsed.ok()) << parsed.Error.toStdString();
-    return parsed.Data;
+    return parsed.Value;
 }
 
 const DerivedChartEntry &Derived(const ChartFileData &charts, int chart)
@@ -63,7 +63,7 @@ TEST(TimeStepping, AMovingChartStepsByTheStepInItsZone)
     };
     for (const StepCase &c : cases) {
         const std::optional<ChartFileData> stepped =
-            StepCharts(charts, computed.Charts, c.step, c.direction);
+            StepCharts(charts, computed->Charts, c.step, c.direction);
         ASSERT_TRUE(stepped);
         const DerivedChartEntry &transits = Derived(*stepped, 2);
         EXPECT_EQ(transits.Date, QDate::fromString(QLatin1String(c.date), Qt::ISODate)) << c.date;
@@ -79,25 +79,25 @@ TEST(TimeStepping, ReturnsStepToTheNextOrPreviousReturn)
         "date": "2026-03-01", "zone": "UTC"})");
     const ChartFileContents computed = ComputeCharts(charts);
     ASSERT_TRUE(computed.ok());
-    const QDateTime current = computed.Charts[1].Universal;
+    const QDateTime current = computed->Charts[1].Universal;
     const std::optional<ChartFileData> forward =
-        StepCharts(charts, computed.Charts, TimeStep::Minute, +1);
+        StepCharts(charts, computed->Charts, TimeStep::Minute, +1);
     ASSERT_TRUE(forward);
     const ChartFileContents next = ComputeCharts(*forward);
     ASSERT_TRUE(next.ok());
     // A month from return to return: 27.1 to 27.6 days.
-    EXPECT_GT(current.secsTo(next.Charts[1].Universal), qint64(27.0 * 86400));
-    EXPECT_LT(current.secsTo(next.Charts[1].Universal), qint64(27.7 * 86400));
-    const std::optional<ChartFileData> back = StepCharts(*forward, next.Charts, TimeStep::Year, -1);
+    EXPECT_GT(current.secsTo(next->Charts[1].Universal), qint64(27.0 * 86400));
+    EXPECT_LT(current.secsTo(next->Charts[1].Universal), qint64(27.7 * 86400));
+    const std::optional<ChartFileData> back = StepCharts(*forward, next->Charts, TimeStep::Year, -1);
     ASSERT_TRUE(back);
     const ChartFileContents again = ComputeCharts(*back);
     ASSERT_TRUE(again.ok());
-    EXPECT_EQ(again.Charts[1].Universal, current);
+    EXPECT_EQ(again->Charts[1].Universal, current);
 
     const ChartFileData solar =
         Parsed(Natal + R"(, {"kind": "solar-return", "of": 1, "year": 2026})");
     const std::optional<ChartFileData> solarBack =
-        StepCharts(solar, ComputeCharts(solar).Charts, TimeStep::Day, -1);
+        StepCharts(solar, ComputeCharts(solar)->Charts, TimeStep::Day, -1);
     ASSERT_TRUE(solarBack);
     EXPECT_EQ(Derived(*solarBack, 2).Year, 2025);
 }
@@ -111,7 +111,7 @@ TEST(TimeStepping, TransitsOfNowBecomeTransitsOfTheMomentSteppedTo)
     const ChartFileContents computed = ComputeCharts(charts, options);
     ASSERT_TRUE(computed.ok());
     const std::optional<ChartFileData> stepped =
-        StepCharts(charts, computed.Charts, TimeStep::Hour, +1);
+        StepCharts(charts, computed->Charts, TimeStep::Hour, +1);
     ASSERT_TRUE(stepped);
     const DerivedChartEntry &transits = Derived(*stepped, 2);
     EXPECT_EQ(transits.Kind, ChartKind::Transits);

@@ -44,7 +44,7 @@ ChartRecord Computed(const BirthData &birth)
 {
     const ChartComputation computed = ComputeChart(birth);
     EXPECT_TRUE(computed.ok()) << computed.Error.toStdString();
-    return computed.Chart;
+    return computed->Chart;
 }
 
 // One chart for each sign on the ascendant, found by stepping through a day in Paris: at its
@@ -203,7 +203,7 @@ TEST_F(RealCharts, AspectLinesJoinOnlyThePointsTheRingsDraw)
 TEST_F(RealCharts, AnAspectNotShownAndAGroupLeftOutDrawNoLines)
 {
     ChartFileContents contents;
-    contents.Charts.push_back({StelliumInParis(), {}, {}});
+    contents->Charts.push_back({StelliumInParis(), {}, {}});
     draw(ChartsOfFile(contents));
     const int squares = AspectLineCount(map, 90);
     ASSERT_GT(squares, 0);
@@ -215,7 +215,7 @@ TEST_F(RealCharts, AnAspectNotShownAndAGroupLeftOutDrawNoLines)
     };
     ASSERT_GT(nodeLines(), 0);
 
-    contents.Aspects[2].Show = false; // the square
+    contents->Aspects[2].Show = false; // the square
     draw(ChartsOfFile(contents));
     EXPECT_EQ(AspectLineCount(map, 90), 0);
     EXPECT_GT(AspectLineCount(map), 0);
@@ -237,8 +237,8 @@ TEST_F(RealCharts, TheBiWheelsLinesJoinChartOnesPointsToChartTwos)
     design.Planets(2).OuterCircle = 2;
     design.AspectLines.ToChart = 2;
     ChartFileContents contents;
-    contents.Charts.push_back({StelliumInParis(), {}, {}});
-    contents.Charts.push_back(
+    contents->Charts.push_back({StelliumInParis(), {}, {}});
+    contents->Charts.push_back(
         {Computed(ParisAt(QDateTime(QDate(2024, 6, 1), QTime(9, 30), Qt::UTC))), {}, {}});
     draw(ChartsOfFile(contents));
     ASSERT_GT(AspectLineCount(map), 0);
@@ -249,8 +249,8 @@ TEST_F(RealCharts, TheBiWheelsLinesJoinChartOnesPointsToChartTwos)
         }
     }
     ExpectLinesBetweenDrawnPoints(map,
-                                  {{1, contents.Charts[0].Chart.PlanetRingPoints},
-                                   {2, contents.Charts[1].Chart.PlanetRingPoints}});
+                                  {{1, contents->Charts[0].Chart.PlanetRingPoints},
+                                   {2, contents->Charts[1].Chart.PlanetRingPoints}});
 }
 
 TEST_F(RealCharts, AspectLinesTakeTheHostsColoursWhenItGivesThem)

@@ -8,8 +8,12 @@
 #include "render/ChartFileCharts.h"
 #include "render/ColorTables.h"
 #include "render/DesignPicture.h"
+#include "render/DrawWheel.h"
+#include "render/DrawingSurface.h"
 #include "render/LayoutMap.h"
+#include "render/PageLayout.h"
 #include "render/PictureExport.h"
+#include "render/VectorDrawing.h"
 #include "render/ZodiacRing.h"
 
 #include <QFile>
@@ -17,11 +21,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace {
@@ -177,9 +184,89 @@ protected:
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
+    // The SVG drawn by headless Chromium at the PNG's size, as a page shows it in an <img>.
+    QImage chromiumShot(const QByteArray &svg, int side)
+    {
+        QFile file(path("shown.svg"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(svg);
+        file.close();
+        QFile html(path("page.html"));
+        EXPECT_TRUE(html.open(QIODevice::WriteOnly));
+        html.write("<!DOCTYPE html><html><body style=\"margin:0;background:#fff\">"
+                   "<img src=\"shown.svg\" style=\"display:block\"></body></html>");
+        html.close();
+        QProcess process;
+        process.setWorkingDirectory(directory.path());
+        process.start("chromium",
+                      {"--headless=new",
+                       "--no-sandbox",
+                       "--disable-gpu",
+                       "--hide-scrollbars",
+                       "--force-device-scale-factor=1",
+                       "--user-data-dir=" + path("profile"),
+                       "--screenshot=" + path("shot.png"),
+                       QStringLiteral("--window-size=%1,%1").arg(side),
+                       "file://" + path("page.html")});
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "chromium did not finish within a minute";
+        }
+        return QImage(path("shot.png")).convertToFormat(QImage::Format_RGB32);
+    }
+
     QTemporaryDir directory;
     HostColorTables colours;
 };
+
+// An SVG's elements with the attributes of each and of the groups around it.
+struct SvgElement
+{
+    QString name;
+    std::map<QString, QString>
+        attributes; // its own and, where it has none of that name, its groups'
+    QString text;   // of a <text>
+};
+
+struct ReadSvg
+{
+    std::vector<SvgElement> elements;
+    QString error;
+};
+
+ReadSvg ReadSvgElements(const QByteArray &svg)
+{
+    ReadSvg read;
+    QXmlStreamReader reader(svg);
+    std::vector<std::map<QString, QString>> inherited{{}};
+    std::vector<std::size_t> open; // the elements read and not yet ended
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            std::map<QString, QString> attributes = inherited.back();
+            for (const QXmlStreamAttribute &attribute : reader.attributes())
+                attributes[attribute.qualifiedName().toString()] = attribute.value().toString();
+            inherited.push_back(attributes);
+            open.push_back(read.elements.size());
+            read.elements.push_back({reader.name().toString(), attributes, {}});
+        } else if (reader.isEndElement()) {
+            inherited.pop_back();
+            open.pop_back();
+        } else if (reader.isCharacters() && !open.empty()) {
+            read.elements[open.back()].text += reader.text();
+        }
+    }
+    if (reader.hasError())
+        read.error = reader.errorString();
+    return read;
+}
+
+constexpr char PlanetsAndSigns[] = R"({"charts": [
+  {"name": "<Tom & \"Jerry\">", "date": "1990-05-04", "time": "13:20", "zone": "Europe/Berlin",
+   "latitude": 52.52, "longitude": 13.405, "houses": "placidus"},
+  {"name": "Second", "date": "2001-09-11", "time": "08:46", "zone": "America/New_York",
+   "latitude": 40.71, "longitude": -74.0}]})";
 
 TEST_F(VectorExportTest, SvgAndPdfInkThePixelsOfThePng)
 {
@@ -255,6 +342,195 @@ TEST_F(VectorExportTest, ThinPrinterLinesThinTheVectorLinesOnly)
     // A 3-pixel pen on a 421-pixel wheel in 315.75 points is 2.25 points wide; thin, 0.85.
     EXPECT_LT(thinInk, wideInk * 3 / 4);
     EXPECT_GT(thinInk, wideInk / 4);
+}
+
+// Every text and line of the layout map is found in the SVG by its data attributes, in the ring
+// the map names, with the text it shows and, for a line, at the ends the map gives.
+TEST_F(VectorExportTest, SvgGroupsEveryItemOfTheLayoutMap)
+{
+    const ChartFileContents file = ReadChartFile(ThreeCharts);
+    const WheelCharts three = ChartsOfFile(file);
+    const WheelDesign design = ThreeChartDesign();
+    LayoutMap map;
+    const QByteArray svg = make(design, three, PictureFormat::Svg, {}, {}, &map);
+    const ReadSvg read = ReadSvgElements(svg);
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+
+    struct Found
+    {
+        QString ring;
+        QString chart;
+        QString kind;
+        QString number;
+        bool operator<(const Found &other) const
+        {
+            return std::tie(ring, chart, kind, number) <
+                   std::tie(other.ring, other.chart, other.kind, other.number);
+        }
+    };
+    std::map<Found, std::set<QString>> texts;
+    std::vector<const SvgElement *> lines;
+    for (const SvgElement &element : read.elements) {
+        const auto &a = element.attributes;
+        if (element.name == "text") {
+            for (const char *kind : {"data-point", "data-sign", "data-cusp", "data-house"}) {
+                if (a.count(kind))
+                    texts[{a.count("class") ? a.at("class") : QString(),
+                           a.count("data-chart") ? a.at("data-chart") : QString(),
+                           kind,
+                           a.at(kind)}]
+                        .insert(element.text);
+            }
+        }
+        if (element.name == "line" && a.count("data-from"))
+            lines.push_back(&element);
+    }
+    const std::map<LayoutRing, std::pair<QString, QString>> rings = {
+        {LayoutRing::Planets, {"planets", "data-point"}},
+        {LayoutRing::ExtraRing, {"extra", "data-point"}},
+        {LayoutRing::Zodiac, {"zodiac", "data-sign"}},
+        {LayoutRing::Cusps, {"cusps", "data-cusp"}},
+        {LayoutRing::Houses, {"house-numbers", "data-house"}},
+    };
+    std::set<LayoutRing> seen;
+    for (const LayoutItem &item : map.items()) {
+        const auto &[ring, kind] = rings.at(item.ring);
+        seen.insert(item.ring);
+        const auto found =
+            texts.find({ring, QString::number(item.chart), kind, QString::number(item.number)});
+        ASSERT_NE(found, texts.end()) << ring.toStdString() << " chart " << item.chart << " "
+                                      << kind.toStdString() << " " << item.number;
+        EXPECT_TRUE(found->second.count(item.text)) << item.text.toStdString();
+    }
+    for (const LayoutRing ring :
+         {LayoutRing::Planets, LayoutRing::Zodiac, LayoutRing::Cusps, LayoutRing::Houses})
+        EXPECT_TRUE(seen.count(ring)) << static_cast<int>(ring);
+
+    int aspectLines = 0;
+    for (const LayoutLine &line : map.lines()) {
+        if (line.ring != LayoutRing::Aspects)
+            continue;
+        ++aspectLines;
+        const QString from = QStringLiteral("%1.%2").arg(line.chart).arg(line.point);
+        const QString to = QStringLiteral("%1.%2").arg(line.toChart).arg(line.toPoint);
+        const auto match = std::find_if(lines.begin(), lines.end(), [&](const SvgElement *e) {
+            const auto &a = e->attributes;
+            return a.at("data-from") == from && a.at("data-to") == to &&
+                   std::fabs(a.at("data-aspect").toDouble() - line.aspect) < 1e-9 &&
+                   a.at("class") == "aspects" &&
+                   std::fabs(a.at("x1").toDouble() - 0.5 - line.line.x1()) < 1 &&
+                   std::fabs(a.at("y2").toDouble() - 0.5 - line.line.y2()) < 1;
+        });
+        EXPECT_NE(match, lines.end()) << from.toStdString() << " " << to.toStdString();
+    }
+    EXPECT_GT(aspectLines, 5);
+    EXPECT_EQ(static_cast<int>(lines.size()), aspectLines);
+}
+
+// The picture names its charts, scales to its box, escapes what the names hold, keeps its ids
+// its own and needs nothing a page or another renderer would read otherwise.
+TEST_F(VectorExportTest, SvgIsSelfContainedAndEscaped)
+{
+    const ChartFileContents file = ReadChartFile(PlanetsAndSigns);
+    ASSERT_TRUE(file.ok());
+    const WheelCharts charts = ChartsOfFile(file);
+    WheelDesign design = DefaultDesign();
+    design.NumCharts = 2;
+    PageOptions page;
+    page.header = true;
+    const PageContents contents = PageContentsFor(design, charts, &file);
+    const QByteArray svg = make(design, charts, PictureFormat::Svg, page, contents);
+    const ReadSvg read = ReadSvgElements(svg);
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    ASSERT_FALSE(read.elements.empty());
+    const SvgElement &root = read.elements.front();
+    EXPECT_EQ(root.name, "svg");
+    EXPECT_EQ(root.attributes.at("version"), "1.1");
+    EXPECT_EQ(
+        root.attributes.at("viewBox"),
+        QStringLiteral("0 0 %1 %2").arg(root.attributes.at("width"), root.attributes.at("height")));
+    const auto title = std::find_if(read.elements.begin(), read.elements.end(), [](const auto &e) {
+        return e.name == "title";
+    });
+    ASSERT_NE(title, read.elements.end());
+    EXPECT_EQ(title->text, QStringLiteral("<Tom & \"Jerry\">, Second"));
+    // The header's name is drawn and kept as text, escaped like the title.
+    EXPECT_TRUE(std::any_of(read.elements.begin(), read.elements.end(), [](const auto &e) {
+        return e.name == "text" && e.text == QStringLiteral("<Tom & \"Jerry\">");
+    }));
+
+    std::set<QString> ids;
+    QString prefix;
+    for (const SvgElement &element : read.elements) {
+        if (element.name == "path" && element.attributes.count("id")) {
+            const QString id = element.attributes.at("id");
+            ids.insert(id);
+            if (prefix.isEmpty())
+                prefix = id.left(id.indexOf('-') + 1);
+            EXPECT_TRUE(id.startsWith(prefix)) << id.toStdString();
+        }
+    }
+    ASSERT_FALSE(prefix.isEmpty());
+    int uses = 0;
+    for (const SvgElement &element : read.elements) {
+        if (element.name != "use")
+            continue;
+        ++uses;
+        const QString target = element.attributes.at("xlink:href");
+        EXPECT_TRUE(target.startsWith('#') && ids.count(target.mid(1))) << target.toStdString();
+    }
+    EXPECT_GT(uses, static_cast<int>(ids.size()));
+    // Another picture's ids differ, so that both can stand inline on one page.
+    const QByteArray other = make(DefaultDesign(), SampleCharts(), PictureFormat::Svg);
+    EXPECT_FALSE(other.contains("id=\"" + prefix.toUtf8()));
+
+    const QString text = QString::fromUtf8(svg);
+    EXPECT_FALSE(text.contains("var(")) << "CSS variables";
+    EXPECT_FALSE(text.contains('%')) << "percentages";
+    EXPECT_FALSE(text.contains("font-family")) << "the outlines need no font";
+}
+
+// The default design at 800 pixels weighs no more than a comparable web chart's SVG.
+TEST_F(VectorExportTest, DefaultSvgAtEightHundredPixelsIsSmall)
+{
+    PictureRequest request;
+    request.format = PictureFormat::Svg;
+    request.size = QSize(800, 800);
+    const QByteArray svg = MakePicture(DefaultDesign(), colours, SampleCharts(), {}, request);
+    EXPECT_LE(svg.size(), 53000);
+    EXPECT_GT(svg.size(), 10000);
+}
+
+// A browser draws the SVG as the PNG is drawn.
+TEST_F(VectorExportTest, ChromiumDrawsTheSvgAsThePng)
+{
+    const WheelCharts three = ChartsOfFile(ReadChartFile(ThreeCharts));
+    const QImage png = DrawDesignPicture(ThreeChartDesign(), QSize(Side, Side), colours, three)
+                           .convertToFormat(QImage::Format_RGB32);
+    const QImage shown = chromiumShot(make(ThreeChartDesign(), three, PictureFormat::Svg), Side);
+    ASSERT_EQ(shown.size(), png.size());
+    EXPECT_LE(Disagreements(png, shown), Side * Side / 500);
+}
+
+// The vector back end draws no pixels, and still knows from its own items where the floods go:
+// the background and the sign fills of a design that fills them.
+TEST_F(VectorExportTest, VectorSurfaceDrawsNoPixelsAndStillFills)
+{
+    const WheelDesign design = HeavyDesign();
+    VectorDrawing drawing;
+    DrawingSurface surface(Side, Side, &drawing);
+    surface.CentreOrigin();
+    DrawWheel(design, surface, colours, SampleCharts());
+    EXPECT_TRUE(surface.Image().isNull());
+    const QByteArray svg = make(design, SampleCharts(), PictureFormat::Svg);
+    // The background outside the wheel and each sign's colour fill a shape of their own.
+    const auto filled = [&](Colour colour) {
+        const QString hex = QColor(ToQRgb(colour)).name();
+        return svg.contains(" fill-rule=\"evenodd\" fill=\"" + hex.toUtf8() + "\"");
+    };
+    EXPECT_TRUE(filled(design.BackgroundColor));
+    for (int sign = 1; sign <= 12; ++sign)
+        EXPECT_TRUE(filled(colours.SignColors(sign))) << sign;
 }
 
 } // namespace
