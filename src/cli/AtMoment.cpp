@@ -1,5 +1,7 @@
 #include "cli/AtMoment.h"
 
+#include "cli/CliSupport.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -28,40 +30,18 @@ QDateTime MomentOfText(const QString &text)
 
 AtOption TakeAtOption(const QStringList &args)
 {
+    const ValuedOptions split = TakeValuedOptions(args, {AtName});
     AtOption taken;
-    bool given = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        if (arg == QLatin1String("--")) {
-            taken.rest << args.mid(i);
-            break;
-        }
-        if (arg != AtName && !arg.startsWith(AtName + QLatin1Char('='))) {
-            taken.rest << arg;
-            continue;
-        }
-        if (given) {
-            taken.problem = QStringLiteral("--at given twice");
-            return taken;
-        }
-        given = true;
-        QString value;
-        if (arg != AtName)
-            value = arg.mid(AtName.size() + 1);
-        else if (i + 1 < args.size())
-            value = args.at(++i);
-        else {
-            taken.problem = QStringLiteral("--at needs a moment");
-            return taken;
-        }
-        taken.moment = MomentOfText(value);
-        if (!taken.moment.isValid()) {
-            taken.problem = QStringLiteral("--at: \"%1\" is not a moment such as "
-                                           "2026-12-18T09:30+01:00 (ISO 8601 with an offset, "
-                                           "years 1 to 2999) or \"now\"")
-                                .arg(value);
-            return taken;
-        }
-    }
+    taken.rest = split.rest;
+    taken.problem = split.problem;
+    const std::optional<QString> value = split.value(AtName);
+    if (!taken.problem.isEmpty() || !value)
+        return taken;
+    taken.moment = MomentOfText(*value);
+    if (!taken.moment.isValid())
+        taken.problem = QStringLiteral("--at: \"%1\" is not a moment such as "
+                                       "2026-12-18T09:30+01:00 (ISO 8601 with an offset, "
+                                       "years 1 to 2999) or \"now\"")
+                            .arg(*value);
     return taken;
 }
