@@ -30,15 +30,15 @@ RecordsRead Births(int count, int seed)
 {
     RecordsRead read;
     for (int i = 0; i < count; ++i) {
-        const int n = i * 7919 + seed;
+        const qint64 n = static_cast<qint64>(i) * 7919 + seed;
         CollectionRecord record;
         record.Name = QStringLiteral("%1, %2 %3")
                           .arg(QString::fromUtf8(LastNames[n % std::size(LastNames)]),
                                QString::fromUtf8(FirstNames[(n / 11) % std::size(FirstNames)]))
                           .arg(i + seed * CollectionSize);
         record.Place = QString::fromUtf8(Places[(n / 7) % std::size(Places)]);
-        record.Date = QDate(1920, 1, 1).addDays(n % 36500);
-        record.Time = QTime(0, 0).addSecs((n * 61) % 86400 / 60 * 60);
+        record.Date = QDate(1920, 1, 1).addDays(static_cast<int>(n % 36500));
+        record.Time = QTime(0, 0).addSecs(static_cast<int>((n * 61) % 86400 / 60 * 60));
         record.Zone = QStringLiteral("UTC");
         record.Latitude = (n % 1800) / 20.0 - 45;
         record.Longitude = (n % 3600) / 20.0 - 90;
