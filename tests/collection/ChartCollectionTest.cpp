@@ -277,6 +277,38 @@ TEST_F(ChartCollectionTest, ACsvMayOrderItsColumnsAnyWayAndUseSemicolons)
     EXPECT_FALSE(ReadCsv("name,date,latitude,longitude\n").Error.isEmpty());
 }
 
+// A cell a spreadsheet would run as a formula is written after a quote, which the reader takes
+// off again; numbers keep their sign.
+TEST(CsvFormat, CellsThatLookLikeFormulasAreGuardedAndReadBackAsThemselves)
+{
+    CollectionRecord record = Birth(QStringLiteral("=HYPERLINK(\"http://evil.example\",\"x\")"),
+                                    QStringLiteral("-5 Test"), QDate(1980, 3, 1), QTime(6, 45));
+    record.Longitude = -2.35;
+    record.Source = QStringLiteral("@SUM(A1)");
+    record.Note = QStringLiteral("+1 and '= kept");
+    record.Type = QStringLiteral("'m");
+    record.Tags = QStringList{QStringLiteral("=cmd")};
+    const QByteArray csv = WriteCsv({record});
+    const QList<QByteArray> lines = csv.split('\n');
+    ASSERT_GE(lines.size(), 2);
+    const QByteArray row = lines[1];
+    for (const char *cell : {"\"'=HYPERLINK(\"\"http://evil.example\"\",\"\"x\"\")\"", ",'-5 Test,",
+                             ",-2.35,", ",'@SUM(A1),", ",'+1 and '= kept", ",''m,", ",'=cmd,"})
+        EXPECT_TRUE(row.contains(cell)) << cell << " in " << row.toStdString();
+
+    const RecordsRead read = ReadCsv(csv);
+    ASSERT_EQ(read.Records.size(), 1u);
+    EXPECT_EQ(read.Records[0], record);
+    // Text is read trimmed, so a tab or line break before a formula is guarded only as written.
+    record.Note = QStringLiteral("\r=1");
+    EXPECT_TRUE(WriteCsv({record}).contains("\"'\r=1\""));
+    // A quote another program wrote before ordinary text is the text's own.
+    const RecordsRead foreign = ReadCsv("name,date,zone,latitude,longitude\n"
+                                        "'Quoted,1980-03-01,UTC,1,2\n");
+    ASSERT_EQ(foreign.Records.size(), 1u);
+    EXPECT_EQ(foreign.Records[0].Name, QStringLiteral("'Quoted"));
+}
+
 // Files a collection must refuse, each left byte for byte as it was.
 TEST_F(ChartCollectionTest, AFileThatIsNoCollectionOrOfANewerSchemaIsRefusedUnchanged)
 {
