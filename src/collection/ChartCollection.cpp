@@ -340,10 +340,7 @@ QString ChartCollection::Transaction(const std::function<QString()> &change)
 
 qint64 ChartCollection::Count() const
 {
-    QSqlQuery query(m_database);
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM charts")) || !query.next())
-        return 0;
-    return query.value(0).toLongLong();
+    return Number(QStringLiteral("SELECT count(*) FROM charts"), {});
 }
 
 struct ChartCollection::WordRange
@@ -382,7 +379,8 @@ std::vector<ChartCollection::WordRange> ChartCollection::WordRanges(const QStrin
 
 qint64 ChartCollection::CountMatching(const QString &text, qint64 cap) const
 {
-    return CountMatching(WordRanges(text, cap * 10), cap);
+    // The count reads every word's range whatever their sizes: none is counted first.
+    return CountMatching(WordRanges(text, 0), cap);
 }
 
 // The records having every word, counted up to cap.
@@ -390,27 +388,15 @@ qint64 ChartCollection::CountMatching(const std::vector<WordRange> &words, qint6
 {
     if (words.empty())
         return std::min(Count(), cap);
-    QSqlQuery query(m_database);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT count(*) FROM (%1 LIMIT ?)").arg(MatchingIds(words.size())));
-    for (const WordRange &word : words) {
-        query.addBindValue(word.from);
-        query.addBindValue(word.to);
-    }
-    query.addBindValue(cap);
-    if (!query.exec() || !query.next())
-        return 0;
-    return query.value(0).toLongLong();
+    return Number(QStringLiteral("SELECT count(*) FROM (%1 LIMIT ?)").arg(MatchingIds(words.size())),
+                  RangeBounds(words) << cap);
 }
 
 // The ids are never given twice, so that the highest one kept bounds the count; unlike the count
 // itself it is read without reading every record.
 qint64 ChartCollection::RecordsAtMost() const
 {
-    QSqlQuery query(m_database);
-    if (!query.exec(QStringLiteral("SELECT max(id) FROM charts")) || !query.next())
-        return 0;
-    return query.value(0).toLongLong();
+    return Number(QStringLiteral("SELECT max(id) FROM charts"), {});
 }
 
 // The records having every word among the first of the sort order, counted up to cap.
@@ -420,26 +406,38 @@ qint64 ChartCollection::MatchesWithin(const std::vector<WordRange> &words, const
     QStringList conditions;
     for (std::size_t i = 0; i < words.size(); ++i)
         conditions.append(HasWord("c.id"));
+    return Number(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM (SELECT id FROM charts "
+                                 "INDEXED BY %1 ORDER BY %2 LIMIT ?) AS c WHERE %3 LIMIT ?)")
+                      .arg(index, order, conditions.join(QLatin1String(" AND "))),
+                  QVariantList{first} << RangeBounds(words) << cap);
+}
+
+QVariantList ChartCollection::RangeBounds(const std::vector<WordRange> &words)
+{
+    QVariantList bounds;
+    for (const WordRange &word : words)
+        bounds << word.from << word.to;
+    return bounds;
+}
+
+// The number the query gives, 0 when it fails.
+qint64 ChartCollection::Number(const QString &sql, const QVariantList &bounds) const
+{
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM (SELECT id FROM charts "
-                                 "INDEXED BY %1 ORDER BY %2 LIMIT ?) AS c WHERE %3 LIMIT ?)")
-                      .arg(index, order, conditions.join(QLatin1String(" AND "))));
-    query.addBindValue(first);
-    for (const WordRange &word : words) {
-        query.addBindValue(word.from);
-        query.addBindValue(word.to);
-    }
-    query.addBindValue(cap);
+    query.prepare(sql);
+    for (const QVariant &bound : bounds)
+        query.addBindValue(bound);
     if (!query.exec() || !query.next())
         return 0;
     return query.value(0).toLongLong();
 }
 
 // Two plans: walk the index of the sort order, keeping the records that have every word, until
-// enough are found; or find the records of the rarest word and sort them. Walking costs about
-// (records / matches) per row wanted, sorting about the rarest word's entries: the first rows of
-// a common word come from the walk, a rare word's records from the sort.
+// enough are found; or take the records having every word (the words' ranges of the word index
+// intersected) and sort them by their keys. Walking costs about (records / matches) per row
+// wanted, sorting about the words' entries: the first rows of a common word come from the walk,
+// a rare word's records from the sort.
 std::vector<CollectionRecord> ChartCollection::Find(const CollectionQuery &request) const
 {
     const SortKey &key = SortKeyOf(request.Sort);
@@ -460,7 +458,7 @@ std::vector<CollectionRecord> ChartCollection::Find(const CollectionQuery &reque
     const QString order = OrderBy(key, request.Descending);
     QString from = QStringLiteral("charts INDEXED BY ") + QLatin1String(key.index);
     QStringList conditions;
-    QVariantList bounds;
+    QVariantList bounds = RangeBounds(words);
     if (walk) {
         for (std::size_t i = 0; i < words.size(); ++i)
             conditions.append(HasWord("charts.id"));
@@ -468,8 +466,6 @@ std::vector<CollectionRecord> ChartCollection::Find(const CollectionQuery &reque
         from = QStringLiteral("charts AS k INDEXED BY charts_sort_keys");
         conditions.append(QStringLiteral("k.id IN (%1)").arg(MatchingIds(words.size())));
     }
-    for (const WordRange &word : words)
-        bounds << word.from << word.to;
     QString matching = conditions.isEmpty()
                            ? QString()
                            : QStringLiteral(" WHERE ") + conditions.join(QLatin1String(" AND "));

@@ -92,6 +92,8 @@ private:
     std::vector<WordRange> WordRanges(const QString &text, qint64 enough) const;
     qint64 CountMatching(const std::vector<WordRange> &words, qint64 cap) const;
     qint64 RecordsAtMost() const;
+    static QVariantList RangeBounds(const std::vector<WordRange> &words);
+    qint64 Number(const QString &sql, const QVariantList &bounds) const;
     // index: the index of the order it names, by which the first records are taken.
     qint64 MatchesWithin(const std::vector<WordRange> &words, const QString &index,
                          const QString &order, qint64 first, qint64 cap) const;
