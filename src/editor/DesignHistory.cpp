@@ -1,7 +1,7 @@
 #include "editor/DesignHistory.h"
 
 #include "design/DesignDocument.h"
-#include "design/DesignFile.h"
+#include "design/DesignsDiffer.h"
 
 #include <QUndoCommand>
 
@@ -55,7 +55,7 @@ DesignHistory::DesignHistory(DesignDocument &document, std::function<void()> res
 
 void DesignHistory::Record(const QString &name, const WheelDesign &before)
 {
-    if (EncodeDesign(before) == EncodeDesign(m_document.CurrentDesign))
+    if (!DesignsDiffer(before, m_document.CurrentDesign))
         return;
     m_stack.push(new DesignStep(name, before, m_document, m_restored));
 }
