@@ -314,6 +314,10 @@ ChartDataDialog::ChartTexts ChartDataDialog::TextsOf(const ChartEntry &entry)
         texts.name = ready->Name;
         return texts;
     }
+    if (const auto *derived = std::get_if<DerivedChartEntry>(&entry.Data)) {
+        texts.name = derived->Name;
+        return texts;
+    }
     const BirthData &birth = std::get<BirthData>(entry.Data);
     texts.name = birth.Name;
     texts.place = birth.Place;
@@ -357,6 +361,11 @@ ChartDataDialog::ChartReading ChartDataDialog::read(const ChartTexts &texts) con
     ChartEntry entry = texts.entry;
     if (auto *ready = std::get_if<ReadyChartEntry>(&entry.Data)) {
         ready->Name = texts.name.trimmed();
+        reading.entry = entry;
+        return reading;
+    }
+    if (auto *derived = std::get_if<DerivedChartEntry>(&entry.Data)) {
+        derived->Name = texts.name.trimmed();
         reading.entry = entry;
         return reading;
     }
@@ -556,7 +565,7 @@ void ChartDataDialog::loadFields()
     ShowChoice(*m_houses, texts.houses);
     ShowChoice(*m_node, texts.node);
     ShowChoice(*m_ayanamsa, texts.ayanamsa);
-    const bool ready = std::holds_alternative<ReadyChartEntry>(texts.entry.Data);
+    const bool ready = !std::holds_alternative<BirthData>(texts.entry.Data);
     for (QWidget *field : {static_cast<QWidget *>(m_place),
                            static_cast<QWidget *>(m_now),
                            static_cast<QWidget *>(m_latitude),
@@ -571,8 +580,8 @@ void ChartDataDialog::loadFields()
 
 void ChartDataDialog::showReadings()
 {
-    const bool ready =
-        std::holds_alternative<ReadyChartEntry>(m_charts[std::size_t(m_shown - 1)].entry.Data);
+    const ChartEntry &shown = m_charts[std::size_t(m_shown - 1)].entry;
+    const bool ready = !std::holds_alternative<BirthData>(shown.Data);
     const bool timed = !ready && !m_now->isChecked();
     for (QWidget *field : {static_cast<QWidget *>(m_date),
                            static_cast<QWidget *>(m_timeUnknown),
@@ -595,6 +604,12 @@ void ChartDataDialog::showReadings()
     };
     show(m_latitudeRead, ReadLatitude(m_latitude->text()), LatitudeText);
     show(m_longitudeRead, ReadLongitude(m_longitude->text()), LongitudeText);
+    if (const auto *derived = std::get_if<DerivedChartEntry>(&shown.Data)) {
+        m_moment->setText(
+            QStringLiteral("A %1 chart of the chart file, kept as it is")
+                .arg(QString::fromLatin1(NameOfChoice(ChartKindNames, derived->Kind))));
+        return;
+    }
     if (ready) {
         m_moment->setText(QStringLiteral("Positions given by the chart file, kept as they are"));
         return;
@@ -613,10 +628,10 @@ void ChartDataDialog::showReadings()
         return;
     }
     QString summary = SummariseMoment(std::get<BirthData>(reading.entry->Data)).Text;
-    const ChartTexts &shown = m_charts[std::size_t(m_shown - 1)];
-    if (!shown.zoneSource.isEmpty())
-        summary +=
-            QStringLiteral(" \u00B7 zone %1, %2").arg(moment.zone.trimmed(), shown.zoneSource);
+    const ChartTexts &shownTexts = m_charts[std::size_t(m_shown - 1)];
+    if (!shownTexts.zoneSource.isEmpty())
+        summary += QStringLiteral(" \u00B7 zone %1, %2")
+                       .arg(moment.zone.trimmed(), shownTexts.zoneSource);
     m_moment->setText(summary);
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QSettings>
 #include <QWidget>
 
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int LabelMargin = 2;
+const QString TimeStepKey = QStringLiteral("Chart/TimeStep");
 // The lower-left corner may hold the notice about the host installation, up to 60 % wide.
 constexpr double LabelWidthShare = 0.38;
 
@@ -51,7 +53,53 @@ ChartMenu::ChartMenu(UserDialogs &dialogs,
         sources->addAction(action);
     }
     m_actions.transitsNow.setCheckable(true);
+
+    m_actions.stepForward.setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Right));
+    m_actions.stepBack.setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Left));
+    // Holding the key steps again and again.
+    m_actions.stepForward.setAutoRepeat(true);
+    m_actions.stepBack.setAutoRepeat(true);
+    auto *steps = new QMenu(&m_preview);
+    steps->setObjectName(QStringLiteral("mnuChartTimeSteps"));
+    auto *stepGroup = new QActionGroup(this);
+    for (const auto &[step, name] : TimeStepNames) {
+        QAction *choice = steps->addAction(QString::fromLatin1(name));
+        choice->setCheckable(true);
+        stepGroup->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, step] { SetTimeStep(step); });
+        m_stepChoices << choice;
+    }
+    m_actions.timeStep.setMenu(steps);
+    const QString remembered = QSettings().value(TimeStepKey).toString();
+    for (const auto &[step, name] : TimeStepNames)
+        if (remembered == QLatin1String(name))
+            m_step = step;
     ShowChoice();
+}
+
+void ChartMenu::SetTimeStep(TimeStep step)
+{
+    m_step = step;
+    for (const auto &[value, name] : TimeStepNames)
+        if (value == step)
+            QSettings().setValue(TimeStepKey, QString::fromLatin1(name));
+    ShowChoice();
+}
+
+void ChartMenu::Step(int direction)
+{
+    if (!m_selection.CanStep()) {
+        m_dialogs.beep();
+        return;
+    }
+    const QString error = m_selection.Step(m_step, direction);
+    if (!error.isEmpty()) {
+        Chosen(error);
+        return;
+    }
+    // No notes nor settings on every step: a held key would bury the window in messages.
+    ShowChoice();
+    emit chartsChanged();
 }
 
 void ChartMenu::Restore(QSettings &settings)
@@ -219,6 +267,10 @@ void ChartMenu::ShowChoice()
     m_actions.chartData.setChecked(m_selection.Source() == ChartSource::Entered);
     m_actions.transitsNow.setChecked(m_selection.TransitsNow());
     m_actions.saveFile.setEnabled(m_selection.Source() != ChartSource::Sample);
+    m_actions.stepForward.setEnabled(m_selection.CanStep());
+    m_actions.stepBack.setEnabled(m_selection.CanStep());
+    for (qsizetype i = 0; i < m_stepChoices.size(); ++i)
+        m_stepChoices[i]->setChecked(TimeStepNames[std::size_t(i)].first == m_step);
     const QString caption = m_selection.Caption();
     m_label->setVisible(!caption.isEmpty());
     PlaceLabel();

@@ -1,7 +1,8 @@
 // The editor's Chart menu and what it shows: the sample chart (the default), the charts of a
 // chart file, charts entered in the Chart Data dialog and the transits of the moment as chart 2,
 // and the charts in use saved as a chart file;
-// the name of the charts in use in the preview's lower-right corner (nothing for the sample).
+// the name of the charts in use in the preview's lower-right corner (nothing for the sample),
+// with the moment of the chart that steps through time; stepping it by the time step chosen.
 // The choice is remembered in the settings between runs, never in a design.
 #pragma once
 
@@ -23,6 +24,9 @@ struct ChartMenuActions
     QAction &saveFile;
     QAction &chartData;
     QAction &transitsNow;
+    QAction &stepForward;
+    QAction &stepBack;
+    QAction &timeStep; // opens the submenu of steps
 };
 
 class ChartMenu : public QObject
@@ -52,6 +56,11 @@ public:
     // Chart -> "Chart Collection...": a birth of the collection as chart k of the charts in use.
     void OpenCollection();
     void ToggleTransitsNow();
+    // Chart -> "Step Forward" (+1) and "Step Back" (-1): the moving chart by the time step; the
+    // preview is redrawn at once, without the pause that gathers a burst of edits.
+    void Step(int direction);
+    TimeStep Step() const { return m_step; }
+    void SetTimeStep(TimeStep step);
     // Chart -> "Aspects...": the aspects the charts' lines show, remembered with the charts.
     void EditAspects();
 
@@ -69,4 +78,6 @@ private:
     QWidget &m_preview;
     QLabel *m_label;
     ChartSelection m_selection;
+    TimeStep m_step = TimeStep::Day;
+    QList<QAction *> m_stepChoices; // in the order of TimeStepNames
 };

@@ -79,6 +79,9 @@ constexpr MenuItemEntry MenuItems[] = {
     {"&Chart", "mnuChartCollection", "Chart Co&llection...", Key::UnknownKey, [](Wheel &w) { w.Charts().OpenCollection(); }},
     {"&Chart", nullptr, nullptr, Key::UnknownKey, nullptr},
     {"&Chart", "mnuChartTransits", "&Transits Now", Key::UnknownKey, [](Wheel &w) { w.ToggleTransitsNow(); }},
+    {"&Chart", "mnuChartStepForward", "Step &Forward", Key::UnknownKey, [](Wheel &w) { w.Charts().Step(+1); }},
+    {"&Chart", "mnuChartStepBack", "Step &Back", Key::UnknownKey, [](Wheel &w) { w.Charts().Step(-1); }},
+    {"&Chart", "mnuChartTimeStep", "Time Ste&p", Key::UnknownKey, nullptr},
     {"&Chart", nullptr, nullptr, Key::UnknownKey, nullptr},
     {"&Chart", "mnuChartAspects", "&Aspects...", Key::UnknownKey, [](Wheel &w) { w.Charts().EditAspects(); }},
     {"&Help", "mnuHelpContents", "&Contents", Key::HelpContents, nullptr},
@@ -168,7 +171,10 @@ Wheel::Wheel(UserDialogs &dialogs, HostEnvironment &environment, QWidget *parent
                                  MenuItem("mnuChartOpen"),
                                  MenuItem("mnuChartSave"),
                                  MenuItem("mnuChartData"),
-                                 MenuItem("mnuChartTransits")},
+                                 MenuItem("mnuChartTransits"),
+                                 MenuItem("mnuChartStepForward"),
+                                 MenuItem("mnuChartStepBack"),
+                                 MenuItem("mnuChartTimeStep")},
                                 *m_preview,
                                 this);
     connect(m_chartMenu, &ChartMenu::chartsChanged, this, &Wheel::DrawWheel);

@@ -4,6 +4,7 @@
 #include "base/WholeFile.h"
 #include "chart/ChartPointNames.h"
 #include "chart/ComputeChart.h"
+#include "chart/DerivedCharts.h"
 #include "chart/Ephemeris.h"
 
 #include <algorithm>
@@ -67,9 +68,7 @@ LoadedChart BirthChart(BirthData birth,
                 .arg(birth.Now ? QStringLiteral("date") : QStringLiteral("time"), computed.Error)};
     for (const QString &note : computed.Notes)
         notes << label + QStringLiteral(": ") + note;
-    const std::optional<HouseSystem> houses =
-        computed->Chart.HasHouses ? std::optional(computed->HousesUsed) : std::nullopt;
-    return {computed->Chart, computed->Universal, houses, birth.Place, birth};
+    return LoadedFrom(computed, birth);
 }
 
 double DefaultReadyAyanamsa(const ChartFileOptions &options)
@@ -133,6 +132,18 @@ LoadedChart ReadyChart(const ReadyChartEntry &ready,
 
 } // namespace
 
+LoadedChart LoadedFrom(const ChartComputation &computed, const BirthData &birth)
+{
+    LoadedChart loaded;
+    loaded.Chart = computed->Chart;
+    loaded.Universal = computed->Universal;
+    if (computed->Chart.HasHouses)
+        loaded.Houses = computed->HousesUsed;
+    loaded.Place = birth.Place;
+    loaded.Birth = birth;
+    return loaded;
+}
+
 QString ChartDisplayName(const QString &name, int chartNumber)
 {
     return name.trimmed().isEmpty() ? QStringLiteral("Chart %1").arg(chartNumber) : name;
@@ -146,6 +157,88 @@ std::vector<ChartRecord> ComputedCharts::records() const
     return charts;
 }
 
+namespace {
+
+// Computes the file's charts, each derived chart after the charts it is derived from, whatever
+// their order in the file.
+class ChartsInOrder
+{
+public:
+    ChartsInOrder(const ChartFileData &fileData,
+                  const ChartFileOptions &options,
+                  QStringList &notes)
+        : m_fileData(fileData)
+        , m_options(options)
+        , m_notes(notes)
+        , m_charts(fileData.Charts.size())
+        , m_computing(fileData.Charts.size(), false)
+    {}
+
+    const LoadedChart &chart(int chartNumber)
+    {
+        const std::size_t at = std::size_t(chartNumber - 1);
+        if (m_charts[at])
+            return *m_charts[at];
+        if (m_computing[at])
+            throw ComputeRefusal{
+                QStringLiteral("chart %1: of: derived from itself through other charts")
+                    .arg(chartNumber)};
+        m_computing[at] = true;
+        m_charts[at] = compute(m_fileData.Charts[at], chartNumber);
+        return *m_charts[at];
+    }
+
+private:
+    LoadedChart compute(const ChartEntry &entry, int chartNumber)
+    {
+        const RingLists lists = RingListsOf(entry, m_fileData);
+        if (const auto *birth = std::get_if<BirthData>(&entry.Data))
+            return BirthChart(*birth, chartNumber, lists, m_options, m_notes);
+        if (const auto *ready = std::get_if<ReadyChartEntry>(&entry.Data))
+            return ReadyChart(*ready, chartNumber, lists, m_options);
+        return derived(std::get<DerivedChartEntry>(entry.Data), chartNumber, lists);
+    }
+
+    LoadedChart derived(const DerivedChartEntry &entry, int chartNumber, const RingLists &lists)
+    {
+        std::vector<const LoadedChart *> of;
+        for (int number : entry.Of) {
+            if (number < 1 || number > int(m_charts.size()) || number == chartNumber)
+                throw ComputeRefusal{QStringLiteral("chart %1: of: chart %2 cannot be used")
+                                         .arg(chartNumber)
+                                         .arg(number)};
+            of.push_back(&chart(number));
+        }
+        ChartRequest settings;
+        settings.PlanetRingPoints = lists.planets;
+        settings.ExtraRingPoints = lists.extra;
+        settings.Aspects.reset(); // found by the chart set, for what is drawn
+        settings.Now = m_options.Now;
+        if (!m_options.EphemerisFolder.isEmpty())
+            settings.EphemerisFolder = m_options.EphemerisFolder;
+        DerivedComputation computed = ComputeDerivedChart(entry, of, settings);
+        if (!computed.ok())
+            throw ComputeRefusal{
+                QStringLiteral("chart %1: %2").arg(chartNumber).arg(computed.Error)};
+        const QString label = NoteLabel(entry.Name, chartNumber);
+        for (const QString &note : computed.Notes)
+            m_notes << label + QStringLiteral(": ") + note;
+        const QString name = ChartDisplayName(entry.Name, chartNumber);
+        computed->Chart.Name = name.toStdString();
+        if (computed->Birth)
+            computed->Birth->Name = name;
+        return computed.Value;
+    }
+
+    const ChartFileData &m_fileData;
+    const ChartFileOptions &m_options;
+    QStringList &m_notes;
+    std::vector<std::optional<LoadedChart>> m_charts;
+    std::vector<bool> m_computing;
+};
+
+} // namespace
+
 ChartFileContents ComputeCharts(const ChartFileData &fileData, const ChartFileOptions &options)
 {
     ChartFileContents contents;
@@ -153,17 +246,9 @@ ChartFileContents ComputeCharts(const ChartFileData &fileData, const ChartFileOp
     computed.Aspects = fileData.Aspects;
     computed.AspectGroups = fileData.AspectGroups;
     try {
-        for (std::size_t i = 0; i < fileData.Charts.size(); ++i) {
-            const ChartEntry &entry = fileData.Charts[i];
-            const int chartNumber = int(i) + 1;
-            const RingLists lists = RingListsOf(entry, fileData);
-            if (const auto *birth = std::get_if<BirthData>(&entry.Data))
-                computed.Charts.push_back(
-                    BirthChart(*birth, chartNumber, lists, options, contents.Notes));
-            else
-                computed.Charts.push_back(ReadyChart(
-                    std::get<ReadyChartEntry>(entry.Data), chartNumber, lists, options));
-        }
+        ChartsInOrder charts(fileData, options, contents.Notes);
+        for (std::size_t i = 0; i < fileData.Charts.size(); ++i)
+            computed.Charts.push_back(charts.chart(int(i) + 1));
     } catch (const ComputeRefusal &refusal) {
         return ChartFileContents::Refused(refusal.message);
     }

@@ -42,6 +42,10 @@ struct LoadedChart
     std::optional<HouseSystem> Houses; // the system used; none for ready positions
     QString Place;                     // the birth place as the file names it; may be empty
     std::optional<BirthData> Birth;    // what it was computed from; none for ready positions
+    ChartKind Kind = ChartKind::Natal;
+    // The moment a transit, progressed or directed chart is for; invalid for other kinds. For a
+    // progression Universal is the progressed moment, for a directed chart the birth's.
+    QDateTime For;
 };
 
 struct ComputedCharts
@@ -76,6 +80,10 @@ ChartFileContents ReadChartFile(QByteArrayView json, const ChartFileOptions &opt
 ChartFileContents ReadChartFileAt(const QString &path, const ChartFileOptions &options = {});
 
 inline constexpr qsizetype MaxChartFileBytes = 1 << 20;
+
+struct ComputedChart;
+// A computed chart with what it was computed from.
+LoadedChart LoadedFrom(const Outcome<ComputedChart> &computed, const BirthData &birth);
 
 // How a chart is named in listings and notes: its name, or "Chart k" when it has none.
 QString ChartDisplayName(const QString &name, int chartNumber);

@@ -18,5 +18,7 @@ bool operator==(const ChartEntry &a, const ChartEntry &b)
         return false;
     if (const auto *birth = std::get_if<BirthData>(&a.Data))
         return SameBirthData(*birth, std::get<BirthData>(b.Data));
+    if (const auto *derived = std::get_if<DerivedChartEntry>(&a.Data))
+        return *derived == std::get<DerivedChartEntry>(b.Data);
     return std::get<ReadyChartEntry>(a.Data) == std::get<ReadyChartEntry>(b.Data);
 }

@@ -7,6 +7,7 @@
 
 #include "base/Outcome.h"
 #include "chart/BirthData.h"
+#include "chart/ChartKind.h"
 #include "chart/ChartRecord.h"
 #include "chart/OrbTable.h"
 
@@ -30,9 +31,32 @@ struct ReadyChartEntry
     bool operator==(const ReadyChartEntry &) const = default;
 };
 
+// A chart derived from other charts of the file, its fields as the file gives them: what is not
+// given comes from the chart it is derived from when it is computed.
+struct DerivedChartEntry
+{
+    ChartKind Kind = ChartKind::Transits;
+    std::vector<int> Of; // chart numbers, 1 to 5: one chart, two for a composite or Davison chart
+    QString Name;
+    // The moment of transits, the moment a progressed or directed chart is for, the day a lunar
+    // return is searched from (Date only).
+    bool Now = false;
+    QDate Date;    // invalid: not given
+    QTime Time;    // invalid: not given (12:00)
+    QString Zone;  // empty: the zone of chart Of
+    int Year = 0;  // of a solar return
+    QString Place; // a place of its own (transits, returns); shown only
+    std::optional<double> Latitude;
+    std::optional<double> Longitude;
+    std::optional<HouseSystem> Houses;
+    std::optional<ProgressedAngles> Angles;
+
+    bool operator==(const DerivedChartEntry &) const = default;
+};
+
 struct ChartEntry
 {
-    std::variant<BirthData, ReadyChartEntry> Data;
+    std::variant<BirthData, ReadyChartEntry, DerivedChartEntry> Data;
     // This chart's own ring lists, overriding the file's; none: the file's (or the defaults).
     std::optional<std::vector<int>> PlanetRingPoints;
     std::optional<std::vector<int>> ExtraRingPoints;

@@ -4,7 +4,10 @@
 
 #include <QLatin1String>
 
+#include "chart/ChartKind.h"
+
 #include <array>
+#include <span>
 
 namespace ChartFileKeys {
 
@@ -26,6 +29,11 @@ inline constexpr QLatin1String Houses("houses");
 inline constexpr QLatin1String Node("node");
 inline constexpr QLatin1String Ayanamsa("ayanamsa");
 
+inline constexpr QLatin1String Kind("kind");
+inline constexpr QLatin1String Of("of");
+inline constexpr QLatin1String Year("year");
+inline constexpr QLatin1String Angles("angles");
+
 inline constexpr QLatin1String Points("points");
 inline constexpr QLatin1String Cusps("cusps");
 inline constexpr QLatin1String Number("number");
@@ -45,6 +53,7 @@ inline constexpr QLatin1String LocalMeanTime("LMT");
 // else is a mistake worth telling.
 inline constexpr std::array FileFields = {Charts, Planets, Extra, Aspects, AspectGroups};
 inline constexpr std::array BirthFields = {Name,
+                                           Kind,
                                            Place,
                                            Date,
                                            Time,
@@ -58,6 +67,37 @@ inline constexpr std::array BirthFields = {Name,
                                            Planets,
                                            Extra};
 inline constexpr std::array ReadyFields = {Name, Points, Cusps, Ayanamsa, Planets, Extra};
+
+// A derived chart's fields by kind; the writer writes them in the order of the transits' fields
+// with Year before Latitude and Angles after Houses.
+inline constexpr std::array TransitsFields = {
+    Name, Kind, Of, Place, Date, Time, Zone, Latitude, Longitude, Houses, Planets, Extra};
+inline constexpr std::array ProgressedFields = {
+    Name, Kind, Of, Date, Time, Zone, Angles, Planets, Extra};
+inline constexpr std::array DirectedFields = {Name, Kind, Of, Date, Time, Zone, Planets, Extra};
+inline constexpr std::array SolarReturnFields = {
+    Name, Kind, Of, Place, Year, Latitude, Longitude, Houses, Planets, Extra};
+inline constexpr std::array LunarReturnFields = {
+    Name, Kind, Of, Place, Date, Zone, Latitude, Longitude, Houses, Planets, Extra};
+inline constexpr std::array CompositeFields = {Name, Kind, Of, Planets, Extra};
+inline constexpr std::array DavisonFields = {Name, Kind, Of, Houses, Planets, Extra};
+
+struct KindFields
+{
+    ChartKind kind;
+    std::span<const QLatin1String> fields;
+};
+
+inline constexpr KindFields DerivedFields[] = {
+    {ChartKind::Transits, TransitsFields},
+    {ChartKind::Progressed, ProgressedFields},
+    {ChartKind::Directed, DirectedFields},
+    {ChartKind::SolarReturn, SolarReturnFields},
+    {ChartKind::LunarReturn, LunarReturnFields},
+    {ChartKind::Composite, CompositeFields},
+    {ChartKind::Davison, DavisonFields},
+};
+
 inline constexpr std::array PointFields = {Number, Longitude, Speed, Retrograde};
 inline constexpr std::array AspectFields = {Aspect, Orb, Colour, Show};
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -37,9 +38,8 @@ QString NumberText(double value)
     return QString::number(value, 'g', 10);
 }
 
-template<std::size_t N>
 void CheckFields(const QJsonObject &object,
-                 const std::array<QLatin1String, N> &known,
+                 std::span<const QLatin1String> known,
                  const QString &where)
 {
     for (auto it = object.begin(); it != object.end(); ++it)
@@ -335,7 +335,152 @@ ReadyChartEntry ReadyOf(const QJsonObject &object, const Where &place)
     return ready;
 }
 
-ChartEntry EntryOf(const QJsonValue &value, qsizetype index, const Where &top)
+// The chart numbers a derived chart names in "of": one number, or an array of two.
+std::vector<int> DerivedFrom(
+    const QJsonObject &object, ChartKind kind, int chartNumber, int chartCount, const Where &place)
+{
+    const int wanted = ChartsDerivedFrom(kind);
+    const QString form =
+        wanted == 1 ? QStringLiteral("the number of a chart of the file, 1 to %1").arg(chartCount)
+                    : QStringLiteral("two chart numbers such as [1, 2]");
+    const QJsonValue value = Required(object, Key::Of, place, form);
+    QJsonArray numbers;
+    if (wanted == 1 && value.isDouble())
+        numbers.append(value);
+    else if (wanted == 2 && value.isArray())
+        numbers = value.toArray();
+    if (numbers.size() != wanted)
+        place.refuse(Key::Of, QStringLiteral("must be %1").arg(form));
+    std::vector<int> of;
+    for (const QJsonValue &number : numbers) {
+        const double chart = NumberIn(number, place, Key::Of, 1, MaxChartsDrawn);
+        if (chart != std::floor(chart))
+            place.refuse(Key::Of, QStringLiteral("must be %1").arg(form));
+        if (chart > chartCount)
+            place.refuse(Key::Of,
+                         QStringLiteral("chart %1 is not in the file (charts 1 to %2)")
+                             .arg(int(chart))
+                             .arg(chartCount));
+        if (int(chart) == chartNumber)
+            place.refuse(Key::Of, QStringLiteral("a chart cannot be derived from itself"));
+        if (std::count(of.begin(), of.end(), int(chart)))
+            place.refuse(Key::Of, QStringLiteral("must name two different charts"));
+        of.push_back(int(chart));
+    }
+    return of;
+}
+
+std::span<const QLatin1String> FieldsOfKind(ChartKind kind)
+{
+    for (const Key::KindFields &entry : Key::DerivedFields)
+        if (entry.kind == kind)
+            return entry.fields;
+    return {};
+}
+
+DerivedChartEntry DerivedOf(
+    const QJsonObject &object, ChartKind kind, int chartNumber, int chartCount, const Where &place)
+{
+    CheckFields(object, FieldsOfKind(kind), place.prefix());
+    DerivedChartEntry derived;
+    derived.Kind = kind;
+    derived.Of = DerivedFrom(object, kind, chartNumber, chartCount, place);
+    if (object.contains(Key::Name))
+        derived.Name = TextOf(object.value(Key::Name), place, Key::Name);
+    if (object.contains(Key::Place))
+        derived.Place = TextOf(object.value(Key::Place), place, Key::Place);
+    if (IsMovingKind(kind) || kind == ChartKind::LunarReturn) {
+        const QString date =
+            TextOf(Required(object,
+                            Key::Date,
+                            place,
+                            QStringLiteral("a date such as \"2026-05-04\", or \"now\"")),
+                   place,
+                   Key::Date);
+        derived.Now = date == Key::Now;
+        if (!derived.Now)
+            derived.Date = DateOf(date, ChartCalendar::Gregorian, place);
+    }
+    if (object.contains(Key::Time)) {
+        if (derived.Now)
+            place.refuse(Key::Time, QStringLiteral("not used with \"date\": \"now\""));
+        derived.Time = TimeOf(TextOf(object.value(Key::Time), place, Key::Time), place);
+    }
+    if (object.contains(Key::Zone))
+        derived.Zone = ZoneOf(object.value(Key::Zone), place);
+    if (kind == ChartKind::SolarReturn) {
+        const double year =
+            NumberIn(Required(object, Key::Year, place, QStringLiteral("the year of the return")),
+                     place,
+                     Key::Year,
+                     1,
+                     2999);
+        if (year != std::floor(year))
+            place.refuse(Key::Year, QStringLiteral("must be a whole year"));
+        derived.Year = int(year);
+    }
+    if (object.contains(Key::Latitude) != object.contains(Key::Longitude))
+        place.refuse(object.contains(Key::Latitude) ? Key::Longitude : Key::Latitude,
+                     QStringLiteral("missing (a place of its own gives both latitude and "
+                                    "longitude)"));
+    if (object.contains(Key::Latitude)) {
+        derived.Latitude = NumberIn(object.value(Key::Latitude), place, Key::Latitude, -90, 90);
+        derived.Longitude =
+            NumberIn(object.value(Key::Longitude), place, Key::Longitude, -180, 180);
+    }
+    if (object.contains(Key::Houses))
+        derived.Houses = ChoiceOf(HouseSystemNames, object.value(Key::Houses), place, Key::Houses);
+    if (object.contains(Key::Angles))
+        derived.Angles =
+            ChoiceOf(ProgressedAnglesNames, object.value(Key::Angles), place, Key::Angles);
+    return derived;
+}
+
+// Kinds computed from a birth's moment: ready positions cannot give them.
+constexpr ChartKind NeedingABirth[] = {ChartKind::Progressed,
+                                       ChartKind::Directed,
+                                       ChartKind::SolarReturn,
+                                       ChartKind::LunarReturn,
+                                       ChartKind::Davison};
+
+// Refuses a chart derived from ready positions it cannot be derived from, and charts derived
+// from each other (directly or through others).
+void CheckDerivations(const ChartFileData &fileData)
+{
+    const auto derivedAt = [&](int chart) {
+        return std::get_if<DerivedChartEntry>(&fileData.Charts[std::size_t(chart - 1)].Data);
+    };
+    for (int chart = 1; chart <= int(fileData.Charts.size()); ++chart) {
+        const DerivedChartEntry *derived = derivedAt(chart);
+        if (!derived)
+            continue;
+        const Where place{QStringLiteral("chart %1: ").arg(chart)};
+        for (int of : derived->Of)
+            if (std::holds_alternative<ReadyChartEntry>(
+                    fileData.Charts[std::size_t(of - 1)].Data) &&
+                std::count(std::begin(NeedingABirth), std::end(NeedingABirth), derived->Kind))
+                place.refuse(
+                    Key::Of,
+                    QStringLiteral("chart %1 has ready positions; a %2 chart needs a "
+                                   "birth chart's moment")
+                        .arg(of)
+                        .arg(QString::fromLatin1(NameOfChoice(ChartKindNames, derived->Kind))));
+        // Following "of" from this chart must end at charts that are not derived.
+        std::vector<int> reached(derived->Of.begin(), derived->Of.end());
+        for (std::size_t i = 0; i < reached.size(); ++i) {
+            if (reached[i] == chart)
+                place.refuse(Key::Of,
+                             QStringLiteral("chart %1 is derived from itself through other charts")
+                                 .arg(chart));
+            if (const DerivedChartEntry *next = derivedAt(reached[i]))
+                for (int of : next->Of)
+                    if (!std::count(reached.begin(), reached.end(), of))
+                        reached.push_back(of);
+        }
+    }
+}
+
+ChartEntry EntryOf(const QJsonValue &value, qsizetype index, qsizetype chartCount, const Where &top)
 {
     const Where place{QStringLiteral("chart %1: ").arg(index + 1)};
     if (!value.isObject())
@@ -344,6 +489,13 @@ ChartEntry EntryOf(const QJsonValue &value, qsizetype index, const Where &top)
     const QJsonObject object = value.toObject();
     ChartEntry entry;
     ReadRingLists(object, place, entry);
+    const ChartKind kind = object.contains(Key::Kind)
+                               ? ChoiceOf(ChartKindNames, object.value(Key::Kind), place, Key::Kind)
+                               : ChartKind::Natal;
+    if (kind != ChartKind::Natal) {
+        entry.Data = DerivedOf(object, kind, int(index) + 1, int(chartCount), place);
+        return entry;
+    }
     const bool ready = object.contains(Key::Points);
     if (ready && object.contains(Key::Date))
         place.refuse(Key::Points,
@@ -355,10 +507,13 @@ ChartEntry EntryOf(const QJsonValue &value, qsizetype index, const Where &top)
                  place,
                  QStringLiteral("a date such as \"1990-05-04\", or \"now\"; or ready "
                                 "positions as \"points\" and \"cusps\""));
-    if (ready)
+    if (ready) {
+        if (object.contains(Key::Kind))
+            place.refuse(Key::Kind, QStringLiteral("ready positions have no kind"));
         entry.Data = ReadyOf(object, place);
-    else
+    } else {
         entry.Data = BirthOf(object, place);
+    }
     return entry;
 }
 
@@ -472,7 +627,8 @@ ChartFileData SpecOf(const QJsonObject &file)
         top.refuse(Key::Charts,
                    QStringLiteral("holds %1 charts; a design draws 1 to 5").arg(charts.size()));
     for (qsizetype i = 0; i < charts.size(); ++i)
-        fileData.Charts.push_back(EntryOf(charts.at(i), i, top));
+        fileData.Charts.push_back(EntryOf(charts.at(i), i, charts.size(), top));
+    CheckDerivations(fileData);
     return fileData;
 }
 

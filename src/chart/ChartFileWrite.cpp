@@ -123,12 +123,43 @@ QByteArray ReadyText(const ReadyChartEntry &ready, const QByteArrayList &lists)
     return ObjectOf(parts + lists);
 }
 
+QByteArray DerivedText(const DerivedChartEntry &derived, const QByteArrayList &lists)
+{
+    QByteArrayList parts;
+    if (!derived.Name.isEmpty())
+        parts << Part(Key::Name, derived.Name);
+    parts << Part(Key::Kind, ChoiceText(ChartKindNames, derived.Kind));
+    parts << (derived.Of.size() == 1 ? Part(Key::Of, derived.Of.front())
+                                     : Part(Key::Of, ArrayOf(derived.Of)));
+    if (!derived.Place.isEmpty())
+        parts << Part(Key::Place, derived.Place);
+    if (derived.Now)
+        parts << Part(Key::Date, QJsonValue(Key::Now));
+    else if (derived.Date.isValid())
+        parts << Part(Key::Date, DateText(derived.Date, ChartCalendar::Gregorian));
+    if (derived.Time.isValid())
+        parts << Part(Key::Time, TimeText(derived.Time));
+    if (!derived.Zone.isEmpty())
+        parts << Part(Key::Zone, derived.Zone);
+    if (derived.Kind == ChartKind::SolarReturn)
+        parts << Part(Key::Year, derived.Year);
+    if (derived.Latitude && derived.Longitude)
+        parts << Part(Key::Latitude, *derived.Latitude) << Part(Key::Longitude, *derived.Longitude);
+    if (derived.Houses)
+        parts << Part(Key::Houses, ChoiceText(HouseSystemNames, *derived.Houses));
+    if (derived.Angles)
+        parts << Part(Key::Angles, ChoiceText(ProgressedAnglesNames, *derived.Angles));
+    return ObjectOf(parts + lists);
+}
+
 QByteArray EntryText(const ChartEntry &entry)
 {
     QByteArrayList lists;
     AppendRingLists(entry, lists);
     if (const auto *birth = std::get_if<BirthData>(&entry.Data))
         return BirthText(*birth, lists);
+    if (const auto *derived = std::get_if<DerivedChartEntry>(&entry.Data))
+        return DerivedText(*derived, lists);
     return ReadyText(std::get<ReadyChartEntry>(entry.Data), lists);
 }
 

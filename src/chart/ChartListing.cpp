@@ -39,6 +39,16 @@ QString UniversalText(const LoadedChart &loaded)
     return loaded.Universal.isValid() ? loaded.Universal.toString(Qt::ISODate) : QString();
 }
 
+QString KindText(const LoadedChart &loaded)
+{
+    return QString::fromLatin1(NameOfChoice(ChartKindNames, loaded.Kind));
+}
+
+QString ForText(const LoadedChart &loaded)
+{
+    return loaded.For.isValid() ? loaded.For.toString(Qt::ISODate) : QString();
+}
+
 QString HousesText(const LoadedChart &loaded)
 {
     return loaded.Houses ? QString::fromLatin1(NameOfChoice(HouseSystemNames, *loaded.Houses))
@@ -51,13 +61,19 @@ void ListChart(const LoadedChart &loaded, int number, QStringList &lines)
     lines << QStringLiteral("Chart %1: %2").arg(number).arg(QString::fromStdString(chart.Name));
     if (!loaded.Place.isEmpty())
         lines << QStringLiteral("  place: %1").arg(loaded.Place);
+    if (loaded.Kind != ChartKind::Natal)
+        lines << QStringLiteral("  kind: %1").arg(KindText(loaded));
+    if (loaded.For.isValid())
+        lines << QStringLiteral("  for: %1").arg(ForText(loaded));
     if (!chart.HasHouses)
         lines << QStringLiteral("  %1, time unknown: local noon, no houses")
                      .arg(UniversalText(loaded));
     else if (loaded.Universal.isValid())
         lines << QStringLiteral("  %1, %2 houses").arg(UniversalText(loaded), HousesText(loaded));
-    else
+    else if (loaded.Kind == ChartKind::Natal)
         lines << QStringLiteral("  ready positions");
+    else
+        lines << QStringLiteral("  %1 houses").arg(HousesText(loaded));
     if (chart.HasHouses)
         lines << QStringLiteral("  Ascendant %1, Midheaven %2, ayanamsa %3")
                      .arg(ZodiacPosition(chart.Ascendant),
@@ -117,7 +133,9 @@ QByteArray ChartJson(const LoadedChart &loaded)
                                    {"orb", aspect.Orb}});
     const QByteArray head = JsonObjectText({{"name", QString::fromStdString(chart.Name)},
                                             {"place", TextOrNull(loaded.Place)},
+                                            {"kind", KindText(loaded)},
                                             {"ut", TextOrNull(UniversalText(loaded))},
+                                            {"for", TextOrNull(ForText(loaded))},
                                             {"houses", TextOrNull(HousesText(loaded))},
                                             {"ascendant", chart.HasHouses ? chart.Ascendant : none},
                                             {"midheaven", chart.HasHouses ? chart.Midheaven : none},

@@ -103,6 +103,12 @@ QDateTime MomentOf(const ChartRequest &request, ChartComputation &result)
     return universal.Value;
 }
 
+template<std::size_t N>
+std::vector<int> WantedOrDefault(const std::vector<int> &wanted, const std::array<int, N> &standard)
+{
+    return wanted.empty() ? std::vector<int>(standard.begin(), standard.end()) : wanted;
+}
+
 bool Shown(const ChartRecord &chart, int number)
 {
     const auto in = [number](const std::vector<int> &list) {
@@ -188,18 +194,10 @@ ChartComputation ComputeChart(const ChartRequest &request)
     chart.Name = birth.Name.toStdString();
     chart.IsSample = false;
     chart.HasHouses = !birth.TimeUnknown;
-    chart.Cusps = houses.Cusps;
-    chart.Ascendant = houses.Ascendant;
-    chart.Midheaven = houses.Midheaven;
 
     const std::vector<int> planets =
-        request.PlanetRingPoints.empty()
-            ? std::vector<int>(DefaultPlanetRingPoints.begin(), DefaultPlanetRingPoints.end())
-            : request.PlanetRingPoints;
-    const std::vector<int> extra =
-        request.ExtraRingPoints.empty()
-            ? std::vector<int>(DefaultExtraRingPoints.begin(), DefaultExtraRingPoints.end())
-            : request.ExtraRingPoints;
+        WantedOrDefault(request.PlanetRingPoints, DefaultPlanetRingPoints);
+    const std::vector<int> extra = WantedOrDefault(request.ExtraRingPoints, DefaultExtraRingPoints);
     chart.PlanetRingPoints = planets;
     chart.ExtraRingPoints = extra;
 
@@ -223,22 +221,14 @@ ChartComputation ComputeChart(const ChartRequest &request)
             AddPoint(chart.Points, SouthNode, body.Longitude + 180.0, body.Speed);
     }
     if (chart.HasHouses) {
-        AddPoint(chart.Points, AscendantPoint, houses.Ascendant);
-        AddPoint(chart.Points, MidheavenPoint, houses.Midheaven);
-        AddPoint(chart.Points, VertexPoint, houses.Vertex);
-        AddPoint(chart.Points, EastPointPoint, houses.EastPoint);
-        const ChartPoint *sun = FindPoint(chart.Points, TheSun);
-        const ChartPoint *moon = FindPoint(chart.Points, TheMoon);
-        if (sun && moon)
-            AddPoint(chart.Points,
-                     PartOfFortune,
-                     PartOfFortuneOf(houses.Ascendant, sun->Longitude, moon->Longitude));
-    } else if (QString moon = MoonRangeNote(folder, day, birth.Node); !moon.isEmpty()) {
-        result.Notes << moon;
+        PlaceHouses(chart, houses); // sorts the points by number
+    } else {
+        if (QString moon = MoonRangeNote(folder, day, birth.Node); !moon.isEmpty())
+            result.Notes << moon;
+        std::sort(chart.Points.begin(),
+                  chart.Points.end(),
+                  [](const ChartPoint &a, const ChartPoint &b) { return a.Number < b.Number; });
     }
-    std::sort(chart.Points.begin(),
-              chart.Points.end(),
-              [](const ChartPoint &a, const ChartPoint &b) { return a.Number < b.Number; });
 
     // Only what a ring would show is worth a note: the rest of the table is listed when found.
     std::vector<int> missing;
@@ -278,6 +268,48 @@ ChartComputation ComputeChart(const ChartRequest &request)
     if (request.Aspects)
         chart.Aspects = FindAspectsWithin(chart, *request.Aspects);
     return result;
+}
+
+ChartComputation ComputeChartAt(const QDateTime &universal, ChartRequest settings)
+{
+    settings.Birth.Now = true;
+    settings.Now = universal;
+    return ComputeChart(settings);
+}
+
+void PlaceHouses(ChartRecord &chart, const HousePositions &houses)
+{
+    constexpr std::array<int, 5> HousePoints = {
+        AscendantPoint, MidheavenPoint, VertexPoint, EastPointPoint, PartOfFortune};
+    std::erase_if(chart.Points, [&](const ChartPoint &p) {
+        return std::count(HousePoints.begin(), HousePoints.end(), p.Number) > 0;
+    });
+    chart.Cusps = houses.Cusps;
+    chart.Ascendant = houses.Ascendant;
+    chart.Midheaven = houses.Midheaven;
+    AddPoint(chart.Points, AscendantPoint, houses.Ascendant);
+    AddPoint(chart.Points, MidheavenPoint, houses.Midheaven);
+    AddPoint(chart.Points, VertexPoint, houses.Vertex);
+    AddPoint(chart.Points, EastPointPoint, houses.EastPoint);
+    const ChartPoint *sun = FindPoint(chart.Points, TheSun);
+    const ChartPoint *moon = FindPoint(chart.Points, TheMoon);
+    if (sun && moon)
+        AddPoint(chart.Points,
+                 PartOfFortune,
+                 PartOfFortuneOf(houses.Ascendant, sun->Longitude, moon->Longitude));
+    std::sort(chart.Points.begin(),
+              chart.Points.end(),
+              [](const ChartPoint &a, const ChartPoint &b) { return a.Number < b.Number; });
+}
+
+void ShowRingPoints(ChartRecord &chart,
+                    const std::vector<int> &planets,
+                    const std::vector<int> &extra)
+{
+    chart.PlanetRingPoints =
+        PresentOnly(WantedOrDefault(planets, DefaultPlanetRingPoints), chart.Points);
+    chart.ExtraRingPoints =
+        PresentOnly(WantedOrDefault(extra, DefaultExtraRingPoints), chart.Points);
 }
 
 ChartComputation ComputeChart(const BirthData &birth)

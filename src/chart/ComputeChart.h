@@ -51,3 +51,18 @@ using ChartComputation = Outcome<ComputedChart>;
 // Computes on the calling thread; the library's settings are made on it first.
 ChartComputation ComputeChart(const ChartRequest &request);
 ChartComputation ComputeChart(const BirthData &birth);
+
+// The chart of a moment in universal time at the place and with the choices of `settings.Birth`
+// (its moment unused): derived charts are computed for moments no clock in a zone names.
+ChartComputation ComputeChartAt(const QDateTime &universal, ChartRequest settings);
+
+struct HousePositions;
+
+// Gives the chart these houses: its cusps, Ascendant and Midheaven, and the points that go with
+// them (the angles, the Vertex, the East Point and the Part of Fortune, from its Sun and Moon).
+void PlaceHouses(ChartRecord &chart, const HousePositions &houses);
+
+// The points of each ring list (the defaults for an empty list) that the chart has, in order.
+void ShowRingPoints(ChartRecord &chart,
+                    const std::vector<int> &planets,
+                    const std::vector<int> &extra);

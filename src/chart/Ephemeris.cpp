@@ -203,25 +203,26 @@ Outcome<BodyPosition> EphemerisBody(const QString &folder,
     return found;
 }
 
-Outcome<HousePositions> EphemerisHouses(const QString &folder,
-                                        double julianDayUt,
-                                        double latitude,
-                                        double longitude,
-                                        HouseSystem system)
+namespace {
+
+// The code to ask for, Porphyry where the system collapses at the exact pole.
+char HouseCodeAt(double latitude, HouseSystem system)
 {
-    Outcome<HousePositions> found;
-    PrepareThread(folder);
     const bool atThePole =
         std::fabs(latitude) == 90 &&
         std::count(std::begin(CollapsingAtThePole), std::end(CollapsingAtThePole), system) > 0;
-    const char code = atThePole ? PorphyryCode : HouseCodeOf(system);
-    double cusps[13] = {};
-    double angles[10] = {};
-    char error[AS_MAXCH] = {};
-    const int returned = swe_houses_ex2(
-        julianDayUt, 0, latitude, longitude, code, cusps, angles, nullptr, nullptr, error);
-    const std::optional<double> obliquity = TrueObliquity(julianDayUt);
-    if (!AllFinite(cusps) || !AllFinite(angles) || !obliquity)
+    return atThePole ? PorphyryCode : HouseCodeOf(system);
+}
+
+// The library's cusps and angles as a chart takes them.
+Outcome<HousePositions> HousesOf(const double (&cusps)[13],
+                                 const double (&angles)[10],
+                                 int returned,
+                                 bool atThePole,
+                                 double obliquity)
+{
+    Outcome<HousePositions> found;
+    if (!AllFinite(cusps) || !AllFinite(angles) || !std::isfinite(obliquity))
         return found.Refused(QStringLiteral("the library gives no houses"));
     HousePositions &houses = found.Value;
     // The library answers an error with Porphyry houses where the system fails near a pole.
@@ -231,13 +232,65 @@ Outcome<HousePositions> EphemerisHouses(const QString &folder,
     houses.Ascendant = NormalisedLongitude(angles[SE_ASC]);
     // Inside the polar circles some systems give the lower meridian's point as their Midheaven
     // (where the upper one stands below the horizon); the chart's Midheaven is always the upper.
-    houses.Midheaven = UpperMeridianPoint(angles[SE_ARMC], *obliquity);
+    houses.Midheaven = UpperMeridianPoint(angles[SE_ARMC], obliquity);
     houses.CuspTenOpposite =
         std::fabs(std::remainder(NormalisedLongitude(angles[SE_MC]) - houses.Midheaven, 360.0)) >
         90;
     houses.Vertex = NormalisedLongitude(angles[SE_VERTEX]);
     houses.EastPoint = NormalisedLongitude(angles[SE_EQUASC]);
+    houses.Ramc = NormalisedLongitude(angles[SE_ARMC]);
+    houses.Obliquity = obliquity;
     return found;
+}
+
+} // namespace
+
+Outcome<HousePositions> EphemerisHouses(const QString &folder,
+                                        double julianDayUt,
+                                        double latitude,
+                                        double longitude,
+                                        HouseSystem system)
+{
+    PrepareThread(folder);
+    const char code = HouseCodeAt(latitude, system);
+    double cusps[13] = {};
+    double angles[10] = {};
+    char error[AS_MAXCH] = {};
+    const int returned = swe_houses_ex2(
+        julianDayUt, 0, latitude, longitude, code, cusps, angles, nullptr, nullptr, error);
+    const std::optional<double> obliquity = TrueObliquity(julianDayUt);
+    if (!obliquity)
+        return Outcome<HousePositions>::Refused(QStringLiteral("the library gives no houses"));
+    return HousesOf(cusps, angles, returned, code != HouseCodeOf(system), *obliquity);
+}
+
+Outcome<HousePositions> EphemerisHousesOfRamc(
+    const QString &folder, double ramc, double latitude, double obliquity, HouseSystem system)
+{
+    PrepareThread(folder);
+    const char code = HouseCodeAt(latitude, system);
+    double cusps[13] = {};
+    double angles[10] = {};
+    char error[AS_MAXCH] = {};
+    const int returned = swe_houses_armc_ex2(NormalisedLongitude(ramc),
+                                             latitude,
+                                             obliquity,
+                                             code,
+                                             cusps,
+                                             angles,
+                                             nullptr,
+                                             nullptr,
+                                             error);
+    return HousesOf(cusps, angles, returned, code != HouseCodeOf(system), obliquity);
+}
+
+double RamcOfMidheaven(double midheaven, double obliquity)
+{
+    constexpr double Radian = std::numbers::pi / 180;
+    return NormalisedLongitude(
+        std::atan2(std::sin(midheaven * Radian) * std::cos(obliquity * Radian),
+                   std::cos(midheaven * Radian)) /
+        Radian);
 }
 
 Outcome<double> EphemerisAyanamsa(const QString &folder, double julianDayUt, Ayanamsa mode)
@@ -253,5 +306,5 @@ Outcome<double> EphemerisAyanamsa(const QString &folder, double julianDayUt, Aya
     if (swe_get_ayanamsa_ex_ut(julianDayUt, SEFLG_SWIEPH, &ayanamsa, error) < 0 ||
         !std::isfinite(ayanamsa))
         return Outcome<double>::Refused(QStringLiteral("the ayanamsa cannot be computed"));
-    return {NormalisedLongitude(ayanamsa)};
+    return {NormalisedLongitude(ayanamsa), {}, {}};
 }

@@ -36,6 +36,8 @@ struct HousePositions
     double Midheaven = 0; // the ecliptic's point on the upper meridian, whatever the system
     double Vertex = 0;
     double EastPoint = 0;
+    double Ramc = 0;              // the right ascension of the meridian, degrees
+    double Obliquity = 0;         // the true obliquity of the ecliptic of date, degrees
     bool PolarFallback = false;   // the system fails or collapses near a pole: Porphyry given
     bool CuspTenOpposite = false; // the system puts cusp 10 opposite the Midheaven (polar)
 };
@@ -45,6 +47,14 @@ Outcome<HousePositions> EphemerisHouses(const QString &folder,
                                double latitude,
                                double longitude,
                                HouseSystem system);
+
+// The houses of a meridian given by its right ascension (RAMC) at a latitude, for an obliquity:
+// directed and progressed angles, whose meridian is not that of any moment at the place.
+Outcome<HousePositions> EphemerisHousesOfRamc(
+    const QString &folder, double ramc, double latitude, double obliquity, HouseSystem system);
+
+// The RAMC whose upper meridian meets the ecliptic at `midheaven`.
+double RamcOfMidheaven(double midheaven, double obliquity);
 
 // The ayanamsa in degrees, or the library's refusal.
 Outcome<double> EphemerisAyanamsa(const QString &folder, double julianDayUt, Ayanamsa mode);

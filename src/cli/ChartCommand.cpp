@@ -2,6 +2,7 @@
 
 #include "chart/ChartFile.h"
 #include "chart/ChartListing.h"
+#include "cli/AtMoment.h"
 #include "cli/CliSupport.h"
 
 #include <QTextStream>
@@ -24,11 +25,16 @@ ComputedCharts WithPrintableTexts(ComputedCharts contents)
 int RunChartCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     const QString json = QStringLiteral("--json");
-    const CliArguments arguments = SplitCliArguments(args);
+    const AtOption at = TakeAtOption(args);
+    if (!at.problem.isEmpty())
+        return ReportUsageError(err, "chart", at.problem);
+    const CliArguments arguments = SplitCliArguments(at.rest);
     if (QString problem = CheckCliArguments(arguments, {json}, 1, 1); !problem.isEmpty())
         return ReportUsageError(err, "chart", problem);
 
-    const ChartFileContents contents = ReadChartFileAt(arguments.operands.front());
+    ChartFileOptions options;
+    options.Now = at.moment;
+    const ChartFileContents contents = ReadChartFileAt(arguments.operands.front(), options);
     if (!contents.ok())
         return ReportFailure(err, contents.Error);
     for (const QString &note : contents.Notes)

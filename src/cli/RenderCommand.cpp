@@ -3,6 +3,7 @@
 #include "base/RegularFile.h"
 #include "base/WholeFile.h"
 #include "chart/ChartFile.h"
+#include "cli/AtMoment.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleDialogs.h"
 #include "design/DefaultDesign.h"
@@ -105,8 +106,15 @@ std::optional<double> ParseScale(const QString &text)
 
 int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
 {
-    const ValuedOptions split =
-        TakeValuedOptions(args, {SizeOption, LayoutOption, ScaleOption, ChartOption, PageOption});
+    const AtOption at = TakeAtOption(args);
+    if (!at.problem.isEmpty())
+        return ReportUsageError(err, "render", at.problem);
+    const ValuedOptions split = TakeValuedOptions(at.rest,
+                                                  {SizeOption,
+                                                   LayoutOption,
+                                                   ScaleOption,
+                                                   ChartOption,
+                                                   PageOption});
     if (!split.problem.isEmpty())
         return ReportUsageError(err, "render", split.problem);
     const std::optional<QString> sizeText = split.value(SizeOption);
@@ -224,7 +232,9 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
 
     ChartSet charts;
     if (chartPath) {
-        const ChartFileContents contents = ReadChartFileAt(*chartPath);
+        ChartFileOptions options;
+        options.Now = at.moment;
+        const ChartFileContents contents = ReadChartFileAt(*chartPath, options);
         if (!contents.ok())
             return ReportFailure(err, contents.Error);
         for (const QString &note : contents.Notes)

@@ -149,6 +149,25 @@ QString ChartSelection::SetTransitsNow(bool on)
     return error;
 }
 
+bool ChartSelection::CanStep() const
+{
+    return m_source != ChartSource::Sample && MovingChartNumber(m_inUse).has_value();
+}
+
+QString ChartSelection::Step(TimeStep step, int direction)
+{
+    if (m_source == ChartSource::Sample)
+        return QStringLiteral("the sample chart does not move");
+    std::vector<LoadedChart> computed;
+    for (int c = 1; c <= m_charts.Count(); ++c)
+        computed.push_back(*m_charts.Loaded(c));
+    const std::optional<ChartFileData> stepped = StepCharts(m_inUse, computed, step, direction);
+    if (!stepped)
+        return QStringLiteral("no chart moves: give a chart of transits, a progressed or directed "
+                              "chart or a return");
+    return Use(m_source, m_filePath, *stepped);
+}
+
 QString ChartSelection::SetAspects(const OrbChoices &aspects)
 {
     const OrbChoices before = m_aspects;
@@ -186,6 +205,16 @@ QString ChartSelection::Use(ChartSource source, const QString &path, const Chart
     for (std::size_t k = 0; k < contents->Charts.size(); ++k)
         m_names << ChartDisplayName(QString::fromStdString(contents->Charts[k].Chart.Name),
                                     int(k + 1));
+    // The moving chart's moment, which stepping changes.
+    const std::optional<int> moving = MovingChartNumber(charts);
+    if (moving &&
+        std::holds_alternative<DerivedChartEntry>(charts.Charts[std::size_t(*moving - 1)].Data)) {
+        const LoadedChart &chart = contents->Charts[std::size_t(*moving - 1)];
+        const QDateTime moment = chart.For.isValid() ? chart.For : chart.Universal;
+        if (moment.isValid())
+            m_names[*moving - 1] +=
+                moment.toUTC().toString(QStringLiteral(" (yyyy-MM-dd HH:mm 'UT')"));
+    }
     return {};
 }
 

@@ -4,9 +4,11 @@
 // the choice is remembered between runs and never written into a design.
 #pragma once
 
+#include "chart/ChartFile.h"
 #include "chart/ChartFileData.h"
 #include "chart/OrbChoices.h"
 #include "chart/ChartSet.h"
+#include "editor/TimeStepping.h"
 
 #include <QDateTime>
 
@@ -62,6 +64,10 @@ public:
     // opened with aspects of its own brings them.
     const OrbChoices &Aspects() const { return m_aspects; }
     QString SetAspects(const OrbChoices &aspects);
+    // Moves the moving chart (see TimeStepping.h) one step forward (+1) or back (-1).
+    QString Step(TimeStep step, int direction);
+    // Whether some chart in use steps.
+    bool CanStep() const;
 
     // The choice in the settings, and back; a remembered choice that no longer reads (a file
     // gone) leaves the sample and returns the reason.

@@ -18,10 +18,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTime>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -605,6 +610,66 @@ TEST_F(ChartDataDialogTest, AnAmbiguousDateIsRefusedNamingBothReadingsInFull)
     EXPECT_GE(refusal.height(), refusal.heightForWidth(refusal.width()));
     EXPECT_LE(refusal.geometry().bottom(),
               dialog->findChild<QDialogButtonBox *>()->geometry().top());
+}
+
+TEST_F(ChartWindowTest, TheTransitsStepByTheChosenStepAndAreSavedAtTheMomentSteppedTo)
+{
+    const QString path = writeFile("transits.json", R"({"charts": [
+        {"name": "Ada", "date": "1990-05-04", "time": "13:20", "zone": "Europe/Berlin",
+         "latitude": 52.52, "longitude": 13.405},
+        {"name": "Transits", "kind": "transits", "of": 1, "date": "2026-12-18", "time": "10:00"}]})");
+    // The corner's label is cut short to its room; the caption it shows in full.
+    const auto caption = [this] { return window.Charts().Selection().Caption(); };
+    EXPECT_FALSE(window.MenuItem("mnuChartStepForward").isEnabled()); // the sample never moves
+    dialogs.answerFile(path);
+    window.MenuItem("mnuChartOpen").trigger();
+    EXPECT_EQ(caption(), "Ada / Transits (2026-12-18 09:00 UT)");
+    EXPECT_TRUE(window.MenuItem("mnuChartStepForward").isEnabled());
+    // Holding the keys repeats the step.
+    EXPECT_TRUE(window.MenuItem("mnuChartStepForward").autoRepeat());
+    EXPECT_TRUE(window.MenuItem("mnuChartStepBack").autoRepeat());
+
+    QMenu *steps = window.MenuItem("mnuChartTimeStep").menu();
+    ASSERT_NE(steps, nullptr);
+    QStringList captions;
+    for (QAction *action : steps->actions())
+        captions << action->text();
+    EXPECT_EQ(captions,
+              QStringList({"1 minute", "1 hour", "1 day", "1 week", "1 month", "1 year"}));
+    steps->actions()[2]->trigger();
+    EXPECT_TRUE(steps->actions()[2]->isChecked());
+
+    const auto moon = [this] {
+        const ChartRecord *transits = window.Charts().Charts().OwnChart(2);
+        const auto found =
+            std::find_if(transits->Points.begin(), transits->Points.end(), [](const ChartPoint &p) {
+                return p.Number == 1;
+            });
+        return found->Longitude;
+    };
+    const double moonBefore = moon();
+    window.activateWindow();
+    QTest::keyClick(&window, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(caption(), "Ada / Transits (2026-12-19 09:00 UT)");
+    // The charts drawn follow at once: the Moon a day further, 11 to 16 degrees.
+    EXPECT_NEAR(std::remainder(moon() - moonBefore - 13.5, 360.0), 0, 2.5);
+    QTest::keyClick(&window, Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(caption(), "Ada / Transits (2026-12-19 09:00 UT)");
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    const QString saved = folder.filePath(QStringLiteral("stepped.json"));
+    dialogs.answerFile(saved);
+    window.MenuItem("mnuChartSave").trigger();
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(R"({"name": "Transits", "kind": "transits", "of": 1, )"
+                                        R"("date": "2026-12-19", "time": "10:00"})"));
+
+    // The step is remembered.
+    ScriptedDialogs otherDialogs;
+    Wheel next(otherDialogs, environment);
+    EXPECT_TRUE(next.MenuItem("mnuChartTimeStep").menu()->actions()[2]->isChecked());
 }
 
 } // namespace

@@ -241,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "chart 1: time: not used with \"date\": \"now\""},
         BadFile{"misspelt field",
                 Wrap(R"({"date": "now", "lattitude": 0, "longitude": 0})"),
-                "chart 1: unknown field \"lattitude\" (known: name, place, date, time, calendar, "
-                "zone, latitude, longitude, houses, node, ayanamsa, planets, extra)"},
+                "chart 1: unknown field \"lattitude\" (known: name, kind, place, date, time, "
+                "calendar, zone, latitude, longitude, houses, node, ayanamsa, planets, extra)"},
         BadFile{"eleven cusps",
                 Ready(R"([{"number": 3, "longitude": 1}])",
                       R"("cusps": [0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300])"),

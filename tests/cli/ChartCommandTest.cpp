@@ -33,6 +33,48 @@ protected:
 const QByteArray Stellium = R"({"charts": [{"name": "Stellium", "date": "2000-02-26",
     "time": "12:00", "zone": "UTC", "latitude": 51.5, "longitude": 0}]})";
 
+// The stellium chart with transits and progressions of "now", and a composite.
+const QByteArray Derived = R"({"charts": [{"name": "Stellium", "date": "2000-02-26",
+    "time": "12:00", "zone": "UTC", "latitude": 51.5, "longitude": 0},
+    {"kind": "transits", "of": 1, "date": "now"},
+    {"kind": "progressed", "of": 1, "date": "now"},
+    {"kind": "composite", "of": [1, 2]}]})";
+
+TEST_F(ChartCommandTest, AtSetsTheMomentOfNowChartsAndTheListingTellsKindAndMoments)
+{
+    const CliRun run = RunTool({QStringLiteral("chart"),
+                                QStringLiteral("--json"),
+                                QStringLiteral("--at"),
+                                QStringLiteral("2026-12-18T10:30+01:00"),
+                                write(Derived)});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray charts = QJsonDocument::fromJson(run.out.toUtf8())
+                                  .object()
+                                  .value(QStringLiteral("charts"))
+                                  .toArray();
+    ASSERT_EQ(charts.size(), 4);
+    const auto field = [&](int chart, const char *key) {
+        return charts.at(chart).toObject().value(QLatin1String(key));
+    };
+    EXPECT_EQ(field(1, "kind").toString(), QStringLiteral("transits"));
+    EXPECT_EQ(field(1, "ut").toString(), QStringLiteral("2026-12-18T09:30:00Z"));
+    EXPECT_EQ(field(1, "for").toString(), QStringLiteral("2026-12-18T09:30:00Z"));
+    // 26.8 years after birth: 26.8 days, on 2000-03-23 or -24.
+    EXPECT_EQ(field(2, "kind").toString(), QStringLiteral("progressed"));
+    EXPECT_TRUE(field(2, "ut").toString().startsWith(QStringLiteral("2000-03-2")));
+    EXPECT_EQ(field(2, "for").toString(), QStringLiteral("2026-12-18T09:30:00Z"));
+    EXPECT_EQ(field(3, "kind").toString(), QStringLiteral("composite"));
+    EXPECT_TRUE(field(3, "ut").isNull());
+    EXPECT_TRUE(field(0, "for").isNull());
+
+    for (const char *bad : {"2026-12-18T10:30", "yesterday", "3000-01-01T00:00Z"}) {
+        const CliRun refused = RunTool(
+            {QStringLiteral("chart"), QStringLiteral("--at"), QLatin1String(bad), write(Derived)});
+        EXPECT_EQ(refused.exitCode, 2) << bad;
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("is not a moment"))) << bad;
+    }
+}
+
 TEST_F(ChartCommandTest, JsonListsEachChartUnderTheDocumentedNames)
 {
     const CliRun run =
@@ -41,8 +83,9 @@ TEST_F(ChartCommandTest, JsonListsEachChartUnderTheDocumentedNames)
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     // The documented order, which a reader of the text sees.
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("{\"charts\": [\n  {\"name\": \"Stellium\", "
-                                                  "\"place\": null, "
+                                                  "\"place\": null, \"kind\": \"natal\", "
                                                   "\"ut\": \"2000-02-26T12:00:00Z\", "
+                                                  "\"for\": null, "
                                                   "\"houses\": \"placidus\", \"ascendant\": ")))
         << run.out.left(200).toStdString();
     QJsonParseError error;
@@ -88,9 +131,9 @@ TEST_F(ChartCommandTest, ABirthOfUnknownTimeListsNoAnglesCuspsOrHouses)
     const CliRun run = RunTool({QStringLiteral("chart"), write(json), QStringLiteral("--json")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("{\"charts\": [\n  {\"name\": \"Untimed\", "
-                                                  "\"place\": null, "
+                                                  "\"place\": null, \"kind\": \"natal\", "
                                                   "\"ut\": \"2000-02-26T12:00:00Z\", "
-                                                  "\"houses\": null, \"ascendant\": null, "
+                                                  "\"for\": null, \"houses\": null, \"ascendant\": null, "
                                                   "\"midheaven\": null, \"ayanamsa\": ")))
         << run.out.left(300).toStdString();
     const QJsonObject chart = QJsonDocument::fromJson(run.out.toUtf8())
