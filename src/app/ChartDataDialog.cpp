@@ -856,6 +856,12 @@ void ChartDataDialog::showReadings()
     };
     show(m_latitudeRead, ReadLatitude(m_latitude->text()), LatitudeText);
     show(m_longitudeRead, ReadLongitude(m_longitude->text()), LongitudeText);
+    // A derived chart's place is its own only when given: blank says nothing.
+    const bool ownPlace = texts.kind == ChartKind::Natal ||
+                          !(m_latitude->text().trimmed().isEmpty() &&
+                            m_longitude->text().trimmed().isEmpty());
+    for (QLabel *reading : {m_latitudeRead, m_longitudeRead})
+        reading->setVisible(!ready && m_latitude->isEnabled() && ownPlace);
     if (ready) {
         m_moment->setText(QStringLiteral("Positions given by the chart file, kept as they are"));
         return;
