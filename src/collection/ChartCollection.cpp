@@ -278,46 +278,51 @@ QString ChartCollection::Upgrade()
             return std::nullopt;
         return query.value(0).toInt();
     };
-    const std::optional<int> application = pragma("application_id");
-    const std::optional<int> version = pragma("user_version");
-    if (!application || !version)
-        return QStringLiteral("it is not a chart collection (%1)").arg(QueryError(query));
-    const bool blank = *application == 0 && *version == 0;
-    if (!blank && *application != ApplicationId)
-        return QStringLiteral("it is not a chart collection");
-    if (*version > SchemaVersion)
-        return QStringLiteral("it was made by a newer version of Gyrelle (schema %1, this one "
-                              "reads up to %2)")
-            .arg(*version)
-            .arg(SchemaVersion);
-    if (blank) {
-        query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        if (!query.next() || query.value(0).toInt() != 0)
+    // What the file is, read inside the write lock: a second process creating the same new file
+    // at this moment either finished first (its schema is read here) or waits for this one.
+    // Reading outside it could see the other's tables without its application id yet.
+    const QString checked = Transaction([&]() -> QString {
+        const std::optional<int> application = pragma("application_id");
+        const std::optional<int> version = pragma("user_version");
+        if (!application || !version)
+            return QStringLiteral("it is not a chart collection (%1)").arg(QueryError(query));
+        const bool blank = *application == 0 && *version == 0;
+        if (!blank && *application != ApplicationId)
             return QStringLiteral("it is not a chart collection");
-    }
-    // A search as the user types reads a few thousand records here and there: kept in memory
-    // (up to 32 MB), they are read from the file once.
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
-        !query.exec(QStringLiteral("PRAGMA cache_size=-32768")) ||
-        !query.exec(QStringLiteral("PRAGMA temp_store=MEMORY")))
-        return QueryError(query);
-    return Transaction([&]() -> QString {
-        // Read again inside the transaction: another process may have upgraded meanwhile.
-        const int current = pragma("user_version").value_or(0);
+        if (*version > SchemaVersion)
+            return QStringLiteral("it was made by a newer version of Gyrelle (schema %1, this one "
+                                  "reads up to %2)")
+                .arg(*version)
+                .arg(SchemaVersion);
+        if (blank) {
+            query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+            if (!query.next() || query.value(0).toInt() != 0)
+                return QStringLiteral("it is not a chart collection");
+        }
         const std::vector<QStringList> steps = SchemaSteps();
         Q_ASSERT(steps.size() == std::size_t(SchemaVersion));
-        for (int step = current; step < SchemaVersion; ++step) {
+        for (int step = *version; step < SchemaVersion; ++step) {
             for (const QString &statement : steps[std::size_t(step)])
                 if (!query.exec(statement))
                     return QueryError(query);
         }
-        if (current == SchemaVersion)
+        if (*version == SchemaVersion)
             return {};
         if (!query.exec(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId)) ||
             !query.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion)))
             return QueryError(query);
         return {};
     });
+    if (!checked.isEmpty())
+        return checked;
+    // A search as the user types reads a few thousand records here and there: kept in memory
+    // (up to 32 MB), they are read from the file once. The journal mode is set outside any
+    // transaction, on a file now known to be a collection.
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
+        !query.exec(QStringLiteral("PRAGMA cache_size=-32768")) ||
+        !query.exec(QStringLiteral("PRAGMA temp_store=MEMORY")))
+        return QueryError(query);
+    return {};
 }
 
 QString ChartCollection::Transaction(const std::function<QString()> &change)
