@@ -18,8 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPushButton>
 #include <QLocale>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStringListModel>
@@ -857,9 +857,9 @@ void ChartDataDialog::showReadings()
     show(m_latitudeRead, ReadLatitude(m_latitude->text()), LatitudeText);
     show(m_longitudeRead, ReadLongitude(m_longitude->text()), LongitudeText);
     // A derived chart's place is its own only when given: blank says nothing.
-    const bool ownPlace = texts.kind == ChartKind::Natal ||
-                          !(m_latitude->text().trimmed().isEmpty() &&
-                            m_longitude->text().trimmed().isEmpty());
+    const bool ownPlace =
+        texts.kind == ChartKind::Natal ||
+        !(m_latitude->text().trimmed().isEmpty() && m_longitude->text().trimmed().isEmpty());
     for (QLabel *reading : {m_latitudeRead, m_longitudeRead})
         reading->setVisible(!ready && m_latitude->isEnabled() && ownPlace);
     if (ready) {

@@ -26,6 +26,5 @@ using FileSizeRule = std::function<QString(qint64 size)>;
 // read (larger than LIMIT bytes)" or as `sizeRule` says when one is given (which then decides
 // alone, `limit` bounding only what is read); a file whose length changes while it is read as
 // "cannot be read (the file changed while it was read)". Every error names the path.
-Outcome<QByteArray> ReadWholeFile(const QString &path,
-                                  qint64 limit,
-                                  const FileSizeRule &sizeRule = {});
+Outcome<QByteArray>
+ReadWholeFile(const QString &path, qint64 limit, const FileSizeRule &sizeRule = {});

@@ -217,8 +217,7 @@ private:
                                          .arg(number)};
             of.push_back(&chart(number));
         }
-        DerivedComputation computed =
-            ComputeDerivedChart(entry, of, RequestFor(lists, m_options));
+        DerivedComputation computed = ComputeDerivedChart(entry, of, RequestFor(lists, m_options));
         if (!computed.ok())
             throw ComputeRefusal{
                 QStringLiteral("chart %1: %2").arg(chartNumber).arg(computed.Error)};

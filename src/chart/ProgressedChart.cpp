@@ -23,10 +23,10 @@ std::optional<double> SunOf(const ChartRecord &chart)
 
 // The houses a progression's angles give; none for quotidian angles (the progressed moment's).
 std::optional<Outcome<HousePositions>> ProgressedHouses(const LoadedChart &natal,
-                                               double years,
-                                               double arc,
-                                               ProgressedAngles angles,
-                                               const QString &folder)
+                                                        double years,
+                                                        double arc,
+                                                        ProgressedAngles angles,
+                                                        const QString &folder)
 {
     if (angles == ProgressedAngles::Quotidian)
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "chart/ChartFile.h"
 #include "editor/OrbSettings.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include <utility>
@@ -105,8 +106,8 @@ QString ChartSelection::UseEntered(const ChartFileData &charts)
 QString ChartSelection::SaveFile(const QString &path)
 {
     // A chart file holds births: readable by its owner alone.
-    if (const QString error = SaveWholeFile(path, WriteChartFile(WithAspects(m_inUse)),
-                                            FileAccess::Private);
+    if (const QString error =
+            SaveWholeFile(path, WriteChartFile(WithAspects(m_inUse)), FileAccess::Private);
         !error.isEmpty())
         return CannotBeWrittenMessage(path, error);
     if (m_source != ChartSource::Sample) {
@@ -235,7 +236,12 @@ void ChartSelection::Save(QSettings &settings) const
     settings.setValue(TransitsKey, TransitsNow());
     settings.endGroup();
     SaveOrbChoices(settings, m_aspects);
-    SaveOrbChoices(settings, m_aspects);
+    // The settings now hold the births typed in Chart Data: readable by their owner alone. Later
+    // saves of the settings replace the file with these permissions kept.
+    settings.sync();
+    if (settings.format() == QSettings::NativeFormat || settings.format() == QSettings::IniFormat)
+        QFile::setPermissions(settings.fileName(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QString ChartSelection::Restore(QSettings &settings)

@@ -189,6 +189,15 @@ TEST_F(ChartSelectionTest, TheChoiceIsRememberedAndAFileGoneLeavesTheSample)
     ASSERT_EQ(selection.SetTransitsNow(true), "");
     EXPECT_EQ(selection.Caption(), "Birth / Transits");
     selection.Save(settings);
+    // The births entered are kept in the settings, readable by their owner alone.
+    EXPECT_EQ(QFile::permissions(settings.fileName()),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                  QFileDevice::WriteUser);
+    settings.setValue(QStringLiteral("other"), 1); // another part of the program saving later
+    settings.sync();
+    EXPECT_EQ(QFile::permissions(settings.fileName()) &
+                  (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
 
     ChartSelection restored;
     EXPECT_EQ(restored.Restore(settings), "");
