@@ -7,6 +7,7 @@
 
 #include <QSettings>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -67,7 +68,8 @@ const ChartFileData &ChartSelection::ForEntry() const
 
 QString ChartSelection::Caption() const
 {
-    return m_names.join(QStringLiteral(" / "));
+    return m_names.first(std::min(m_names.size(), qsizetype(m_chartsShown)))
+        .join(QStringLiteral(" / "));
 }
 
 void ChartSelection::UseSample()
@@ -218,9 +220,10 @@ QString ChartSelection::Use(ChartSource source, const QString &path, const Chart
     return {};
 }
 
-void ChartSelection::DrawFor(const ChartsDrawn &drawn)
+void ChartSelection::DrawFor(const ChartsDrawn &drawn, int chartsShown)
 {
     m_drawn = drawn;
+    m_chartsShown = std::clamp(chartsShown, 1, MaxChartsDrawn);
     m_charts = m_charts.For(drawn);
 }
 

@@ -38,14 +38,16 @@ public:
     // The charts to draw with their birth data and the notes of their computation (points left
     // out and the like): the preview, the page's header and every export read this one set.
     const ChartSet &Charts() const { return m_charts; }
-    const QStringList &Notes() const { return m_charts.Notes(); }
-    // Makes the set's aspects those of a drawing; found again only when it shows other points or
-    // charts than the last.
-    void DrawFor(const ChartsDrawn &drawn);
+    // The notes of the charts drawn: a chart the design has no place for concerns nobody.
+    QStringList Notes() const { return m_charts.NotesOfCharts(m_chartsShown); }
+    // Makes the set's aspects those of a drawing of charts 1..chartsShown; found again only when
+    // it shows other points or charts than the last.
+    void DrawFor(const ChartsDrawn &drawn, int chartsShown);
     // The moment a "now" chart is computed for when chosen; the clock's when invalid.
     void SetNow(const QDateTime &now) { m_now = now; }
 
-    // The names of the charts in use, for the preview's corner; empty for the sample.
+    // The names of the charts in use that are drawn, for the preview's corner; empty for the
+    // sample.
     QString Caption() const;
 
     // Each returns an empty string, or the reason the charts could not be drawn, in which case
@@ -87,6 +89,7 @@ private:
     OrbChoices m_aspects;                       // drawn, saved in chart files and remembered
     ChartSet m_charts;
     ChartsDrawn m_drawn; // what the preview last drew
+    int m_chartsShown = MaxChartsDrawn;
     QDateTime m_now;
     QStringList m_names;
 };
