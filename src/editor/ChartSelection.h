@@ -62,9 +62,10 @@ public:
     // Chart 2 the moment of drawing at chart 1's place, or the charts without it (the chart it
     // stood in for back in its place).
     QString SetTransitsNow(bool on);
-    // The aspects drawn between the charts' points, written into saved chart files; a chart file
-    // opened with aspects of its own brings them.
+    // The aspects drawn between the charts' points, written into saved chart files: a chart
+    // file opened with aspects of its own brings them, any other charts take the user's choice.
     const OrbChoices &Aspects() const { return m_aspects; }
+    // The user's choice: drawn from now on and remembered.
     QString SetAspects(const OrbChoices &aspects);
     // Moves the moving chart (see TimeStepping.h) one step forward (+1) or back (-1).
     QString Step(TimeStep step, int direction);
@@ -86,7 +87,8 @@ private:
     ChartFileData m_inUse;
     ChartFileData m_entered;                    // the charts last entered in the dialog
     std::optional<ChartEntry> m_beforeTransits; // chart 2 as it was before Transits Now
-    OrbChoices m_aspects;                       // drawn, saved in chart files and remembered
+    OrbChoices m_aspects;                       // drawn and saved in chart files
+    OrbChoices m_remembered;                    // the user's choice, kept in the settings
     ChartSet m_charts;
     ChartsDrawn m_drawn; // what the preview last drew
     int m_chartsShown = MaxChartsDrawn;
