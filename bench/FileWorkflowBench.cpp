@@ -38,8 +38,8 @@ public:
 
     void DrawWheel() override
     {
-        m_document.CurrentDesign.WheelRadius =
-            ::DrawWheel(m_document.CurrentDesign, m_surface, m_colors).WheelRadius;
+        const WheelLayout layout = ::DrawWheel(m_document.CurrentDesign, m_surface, m_colors);
+        benchmark::DoNotOptimize(layout.WheelRadius);
         benchmark::DoNotOptimize(m_surface.Image().constBits());
     }
     void UpdateCaption() override { ++captions; }

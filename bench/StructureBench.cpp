@@ -9,6 +9,7 @@
 #include "render/DrawingSurface.h"
 #include "render/SurfaceRoutines.h"
 #include "structure/CircleOperations.h"
+#include "structure/RingPick.h"
 #include "structure/StructureEditor.h"
 #include "structure/StructureView.h"
 
@@ -84,10 +85,11 @@ void BM_AddCircleAt(benchmark::State &state)
     WheelDesign nineteen = FullDesign();
     SilentDialogs dialogs;
     DeleteCircle(nineteen, 2, dialogs);
-    const float d = 0.99f * static_cast<float>(nineteen.WheelRadius);
+    constexpr Int16 wheelRadius = 207;
+    const float d = 0.99f * static_cast<float>(wheelRadius);
     for (auto _ : state) {
         WheelDesign design = nineteen;
-        benchmark::DoNotOptimize(AddCircleAt(design, d));
+        benchmark::DoNotOptimize(AddCircleAt(design, d, wheelRadius));
         benchmark::DoNotOptimize(design);
     }
 }
@@ -97,9 +99,9 @@ BENCHMARK(BM_AddCircleAt);
 class DragPreview : public StructureView
 {
 public:
-    DragPreview(DrawingSurface &surface, WheelDesign &design)
+    DragPreview(DrawingSurface &surface, Int16 wheelRadius)
         : m_surface(surface)
-        , m_design(design)
+        , m_wheelRadius(wheelRadius)
         , m_screen(surface.Image().size(), QImage::Format_RGB32)
     {}
     void UpdateCaption() override {}
@@ -108,7 +110,7 @@ public:
     void DrawCircle(int) override {}
     void DrawCircleMarker(float &r) override
     {
-        ::DrawCircleMarker(m_surface, r, m_design.WheelRadius);
+        ::DrawCircleMarker(m_surface, r, m_wheelRadius);
         QPainter painter(&m_screen);
         m_surface.PaintTo(painter);
     }
@@ -119,7 +121,7 @@ public:
 
 private:
     DrawingSurface &m_surface;
-    WheelDesign &m_design;
+    Int16 m_wheelRadius;
     QImage m_screen;
 };
 
@@ -130,17 +132,17 @@ void BM_DragStep(benchmark::State &state)
     DrawingSurface surface(1000, 1000);
     surface.CentreOrigin();
     HostColorTables colors;
-    DrawWheel(design, surface, colors);
+    const Int16 wheelRadius = DrawWheel(design, surface, colors).WheelRadius;
     SilentDialogs dialogs;
-    DragPreview preview(surface, design);
+    DragPreview preview(surface, wheelRadius);
     StructureEditor editor(design, dialogs, preview);
     // Circle 10 selected with a press on it, then dragged to and fro between its neighbours.
-    const float r10 = design.WheelRadius * design.CircleRadius(10);
-    editor.PreviewLeftPress(r10, 0);
+    const float r10 = CirclePixelRadius(design, 10, wheelRadius);
+    editor.PreviewLeftPress(r10, 0, wheelRadius);
     float step = 0;
     for (auto _ : state) {
         step = step > 20 ? -20 : step + 1;
-        editor.PreviewLeftDrag(r10 + step * 0.3f, 0);
+        editor.PreviewLeftDrag(r10 + step * 0.3f, 0, wheelRadius);
     }
     benchmark::DoNotOptimize(design.CircleRadius(10));
 }

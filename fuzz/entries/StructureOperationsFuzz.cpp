@@ -46,10 +46,10 @@ public:
     int number() { return static_cast<signed char>(byte()) % 24; }
 
     // A preview coordinate: a signed byte scaled to the wheel, with some points beyond it.
-    float coordinate(const WheelDesign &design)
+    float coordinate(Int16 wheelRadius)
     {
         return static_cast<float>(static_cast<signed char>(byte())) *
-               static_cast<float>(design.WheelRadius) / 100.0f;
+               static_cast<float>(wheelRadius) / 100.0f;
     }
 
 private:
@@ -63,6 +63,7 @@ struct Operations
     FuzzDialogs &dialogs;
     StructureEditor &editor;
     OperationBytes &in;
+    Int16 wheelRadius; // the preview's
 };
 
 using Operation = void (*)(Operations &);
@@ -71,7 +72,7 @@ constexpr int MessageAnswers[] = {MessageResult::Ok, MessageResult::Cancel};
 
 // One entry an operation code; the code is the byte modulo the table's size.
 constexpr Operation OperationTable[] = {
-    [](Operations &o) { AddCircleAt(o.design, o.in.coordinate(o.design)); },
+    [](Operations &o) { AddCircleAt(o.design, o.in.coordinate(o.wheelRadius), o.wheelRadius); },
     [](Operations &o) { DeleteCircle(o.design, o.in.number(), o.dialogs); },
     [](Operations &o) {
         const int a = o.in.number();
@@ -84,16 +85,16 @@ constexpr Operation OperationTable[] = {
     [](Operations &o) { o.editor.mnuDelChart(); },
     [](Operations &o) { o.editor.mnuDelCircle(); },
     [](Operations &o) {
-        const float x = o.in.coordinate(o.design);
-        o.editor.PreviewLeftPress(x, o.in.coordinate(o.design));
+        const float x = o.in.coordinate(o.wheelRadius);
+        o.editor.PreviewLeftPress(x, o.in.coordinate(o.wheelRadius), o.wheelRadius);
     },
     [](Operations &o) {
-        const float x = o.in.coordinate(o.design);
-        o.editor.PreviewLeftDrag(x, o.in.coordinate(o.design));
+        const float x = o.in.coordinate(o.wheelRadius);
+        o.editor.PreviewLeftDrag(x, o.in.coordinate(o.wheelRadius), o.wheelRadius);
     },
     [](Operations &o) {
-        const float x = o.in.coordinate(o.design);
-        o.editor.PreviewLeftRelease(x, o.in.coordinate(o.design));
+        const float x = o.in.coordinate(o.wheelRadius);
+        o.editor.PreviewLeftRelease(x, o.in.coordinate(o.wheelRadius), o.wheelRadius);
     },
     [](Operations &o) { o.editor.PreviewKeyDown(o.in.byte() % 2 ? KeyDelete : KeyEscape); },
     [](Operations &o) {
@@ -138,17 +139,18 @@ QString FuzzStructureOperations(QByteArrayView input)
     FuzzDialogs dialogs;
     WheelDesign design;
     MakeDefaultDesign(design);
-    design.WheelRadius = 200; // as drawn on a preview of about 400 pixels
+    Int16 wheelRadius = 200; // as drawn on a preview of about 400 pixels
     QByteArrayView operations = input;
     if (input.size() >= DesignFileSize) {
         if (!OpenDesignBytes(input.first(DesignFileSize), design, dialogs).isEmpty())
             return {};
         operations = input.sliced(DesignFileSize);
+        wheelRadius = design.WheelRadius; // any radius at all, from the input's bytes
     }
     QuietStructureView view;
     StructureEditor editor(design, dialogs, view);
     OperationBytes in(operations);
-    Operations context{design, dialogs, editor, in};
+    Operations context{design, dialogs, editor, in, wheelRadius};
     while (!in.atEnd()) {
         const int operation = in.byte() % OperationCount;
         OperationTable[operation](context);

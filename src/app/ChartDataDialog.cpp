@@ -1,6 +1,7 @@
 #include "app/ChartDataDialog.h"
 
 #include "chart/BirthTimeText.h"
+#include "chart/ChartFileKeys.h"
 #include "chart/CoordinateText.h"
 #include "chart/MomentSummary.h"
 #include "chart/UniversalTime.h"
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QLocale>
 #include <QSpinBox>
@@ -62,6 +64,48 @@ constexpr NamedChoice<Ayanamsa> AyanamsaCaptions[] = {
     {Ayanamsa::DjwhalKhul, "Djwhal Khul"},
     {Ayanamsa::TrueChitra, "True Chitra"},
 };
+
+constexpr NamedChoice<ChartKind> KindCaptions[] = {
+    {ChartKind::Natal, "Birth (natal)"},
+    {ChartKind::Transits, "Transits"},
+    {ChartKind::Progressed, "Secondary progressions"},
+    {ChartKind::Directed, "Solar-arc directions"},
+    {ChartKind::SolarReturn, "Solar return"},
+    {ChartKind::LunarReturn, "Lunar return"},
+    {ChartKind::Composite, "Composite"},
+    {ChartKind::Davison, "Davison"},
+};
+
+constexpr NamedChoice<ProgressedAngles> AnglesCaptions[] = {
+    {ProgressedAngles::SolarArc, "Solar arc"},
+    {ProgressedAngles::Naibod, "Naibod"},
+    {ProgressedAngles::Quotidian, "Quotidian"},
+};
+
+// The houses combo's last entry: a derived chart takes the houses of the chart it is of.
+constexpr int HousesOfItsChart = -1;
+
+// The keys a chart of this kind may give in a chart file: the dialog offers the same fields.
+std::span<const QLatin1String> FieldsTaken(ChartKind kind)
+{
+    if (kind == ChartKind::Natal)
+        return ChartFileKeys::BirthFields;
+    for (const ChartFileKeys::KindFields &entry : ChartFileKeys::DerivedFields)
+        if (entry.kind == kind)
+            return entry.fields;
+    return {};
+}
+
+bool Takes(ChartKind kind, QLatin1String key)
+{
+    const std::span<const QLatin1String> fields = FieldsTaken(kind);
+    return std::find(fields.begin(), fields.end(), key) != fields.end();
+}
+
+QString KindCaption(ChartKind kind)
+{
+    return QString::fromLatin1(NameOfChoice(KindCaptions, kind));
+}
 
 constexpr NamedChoice<ChartCalendar> CalendarCaptions[] = {
     {ChartCalendar::Gregorian, "Gregorian"},
@@ -149,6 +193,11 @@ ChartDataDialog::ChartDataDialog(const ChartFileData &charts, const Atlas &atlas
     , m_matchLabels(new QStringListModel(this))
     , m_count(new QSpinBox(this))
     , m_chart(new QComboBox(this))
+    , m_kind(new QComboBox(this))
+    , m_of(new QComboBox(this))
+    , m_ofSecond(new QComboBox(this))
+    , m_year(new QSpinBox(this))
+    , m_angles(new QComboBox(this))
     , m_name(new QLineEdit(this))
     , m_place(new QLineEdit(this))
     , m_now(new QCheckBox(QStringLiteral("The moment the chart is drawn"), this))
@@ -174,6 +223,11 @@ ChartDataDialog::ChartDataDialog(const ChartFileData &charts, const Atlas &atlas
     const std::pair<QWidget *, const char *> names[] = {
         {m_count, "chartCount"},
         {m_chart, "chartNumber"},
+        {m_kind, "chartKind"},
+        {m_of, "chartOf"},
+        {m_ofSecond, "chartOfSecond"},
+        {m_year, "chartYear"},
+        {m_angles, "chartAngles"},
         {m_name, "chartName"},
         {m_place, "chartPlace"},
         {m_now, "chartNow"},
@@ -217,6 +271,14 @@ ChartDataDialog::ChartDataDialog(const ChartFileData &charts, const Atlas &atlas
     m_longitude->setPlaceholderText(QStringLiteral("2.35, 2E21, 2°21'E"));
     AddChoices(*m_calendar, CalendarCaptions);
     AddChoices(*m_houses, HouseSystemCaptions);
+    m_houses->addItem(QStringLiteral("As the chart it is of"), HousesOfItsChart);
+    AddChoices(*m_kind, KindCaptions);
+    AddChoices(*m_angles, AnglesCaptions);
+    for (int c = 1; c <= MaxCharts; ++c) {
+        m_of->addItem(QString::number(c));
+        m_ofSecond->addItem(QString::number(c));
+    }
+    m_year->setRange(1, 2999);
     AddChoices(*m_node, NodeCaptions);
     AddChoices(*m_ayanamsa, AyanamsaCaptions);
     for (QLabel *reading : {m_dateRead, m_timeRead})
@@ -256,6 +318,19 @@ ChartDataDialog::ChartDataDialog(const ChartFileData &charts, const Atlas &atlas
     auto *layout = new QFormLayout(this);
     layout->addRow(QStringLiteral("Charts:"), m_count);
     layout->addRow(QStringLiteral("Chart number:"), m_chart);
+    layout->addRow(QStringLiteral("&Kind:"), m_kind);
+    auto *ofRow = new QHBoxLayout;
+    ofRow->addWidget(m_of);
+    auto *andLabel = new QLabel(QStringLiteral("and &chart"), this);
+    andLabel->setBuddy(m_ofSecond);
+    ofRow->addWidget(andLabel);
+    ofRow->addWidget(m_ofSecond);
+    ofRow->addStretch(1);
+    auto *ofLabel = new QLabel(QStringLiteral("O&f chart:"), this);
+    ofLabel->setBuddy(m_of);
+    layout->addRow(ofLabel, ofRow);
+    layout->addRow(QStringLiteral("Yea&r of the return:"), m_year);
+    layout->addRow(QStringLiteral("Progressed angle&s:"), m_angles);
     layout->addRow(QStringLiteral("&Name:"), m_name);
     layout->addRow(QStringLiteral("&Place:"), m_place);
     layout->addRow(QStringLiteral("No&w:"), m_now);
@@ -294,6 +369,10 @@ ChartDataDialog::ChartDataDialog(const ChartFileData &charts, const Atlas &atlas
     connect(m_calendar, &QComboBox::currentIndexChanged, this, &ChartDataDialog::showReadings);
     connect(m_now, &QCheckBox::toggled, this, &ChartDataDialog::showReadings);
     connect(m_timeUnknown, &QCheckBox::toggled, this, &ChartDataDialog::showReadings);
+    connect(m_kind, &QComboBox::currentIndexChanged, this, &ChartDataDialog::kindChosen);
+    for (QComboBox *box : {m_of, m_ofSecond, m_angles, m_houses})
+        connect(box, &QComboBox::currentIndexChanged, this, &ChartDataDialog::showReadings);
+    connect(m_year, &QSpinBox::valueChanged, this, &ChartDataDialog::showReadings);
     for (QLineEdit *field : {m_latitude, m_longitude})
         connect(field, &QLineEdit::textEdited, this, &ChartDataDialog::coordinatesTyped);
     connect(m_zone->lineEdit(), &QLineEdit::textEdited, this, &ChartDataDialog::lookUpZone);
@@ -315,7 +394,26 @@ ChartDataDialog::ChartTexts ChartDataDialog::TextsOf(const ChartEntry &entry)
         return texts;
     }
     if (const auto *derived = std::get_if<DerivedChartEntry>(&entry.Data)) {
+        texts.kind = derived->Kind;
         texts.name = derived->Name;
+        texts.of = derived->Of.empty() ? 1 : derived->Of.front();
+        texts.ofSecond = derived->Of.size() > 1 ? derived->Of[1] : (texts.of == 1 ? 2 : 1);
+        texts.place = derived->Place;
+        texts.now = derived->Now;
+        texts.date = derived->Date.isValid()
+                         ? BirthDateText(derived->Date, ChartCalendar::Gregorian)
+                         : QString();
+        texts.time = derived->Time.isValid() ? derived->Time.toString(QStringLiteral("HH:mm:ss"))
+                                             : QString();
+        texts.zone = derived->Zone;
+        texts.year = derived->Year > 0 ? derived->Year : QDate::currentDate().year();
+        if (derived->Latitude && derived->Longitude) {
+            texts.latitude = LatitudeFieldText(*derived->Latitude);
+            texts.longitude = LongitudeFieldText(*derived->Longitude);
+        }
+        texts.housesOfItsChart = !derived->Houses;
+        texts.houses = derived->Houses.value_or(HouseSystem::Placidus);
+        texts.angles = derived->Angles.value_or(ProgressedAngles::SolarArc);
         return texts;
     }
     const BirthData &birth = std::get<BirthData>(entry.Data);
@@ -343,6 +441,7 @@ ChartDataDialog::ChartTexts ChartDataDialog::Blank()
     texts.entry.Data = BirthData{};
     texts.zone = DefaultZone();
     texts.zoneByProgram = true;
+    texts.year = QDate::currentDate().year();
     return texts;
 }
 
@@ -355,7 +454,7 @@ ChartDataDialog::ChartTexts ChartDataDialog::PresentMoment()
     return texts;
 }
 
-ChartDataDialog::ChartReading ChartDataDialog::read(const ChartTexts &texts) const
+ChartDataDialog::ChartReading ChartDataDialog::read(const ChartTexts &texts, int chart) const
 {
     ChartReading reading;
     ChartEntry entry = texts.entry;
@@ -364,11 +463,10 @@ ChartDataDialog::ChartReading ChartDataDialog::read(const ChartTexts &texts) con
         reading.entry = entry;
         return reading;
     }
-    if (auto *derived = std::get_if<DerivedChartEntry>(&entry.Data)) {
-        derived->Name = texts.name.trimmed();
-        reading.entry = entry;
-        return reading;
-    }
+    if (texts.kind != ChartKind::Natal)
+        return readDerived(texts, chart);
+    if (!std::holds_alternative<BirthData>(entry.Data))
+        entry.Data = BirthData{};
     auto refuse = [&reading](QWidget *field, const char *name, const QString &reason) {
         reading.field = field;
         reading.reason = QString::fromLatin1(name) + QStringLiteral(": ") + reason;
@@ -421,6 +519,93 @@ ChartDataDialog::ChartReading ChartDataDialog::read(const ChartTexts &texts) con
     return reading;
 }
 
+// A derived chart gives only the fields its kind takes in a chart file; those it leaves as they
+// were given (a file's own house system or angles) stay given.
+ChartDataDialog::ChartReading ChartDataDialog::readDerived(const ChartTexts &texts, int chart) const
+{
+    namespace Key = ChartFileKeys;
+    ChartReading reading;
+    auto refuse = [&reading](QWidget *field, const char *name, const QString &reason) {
+        reading.field = field;
+        reading.reason = QString::fromLatin1(name) + QStringLiteral(": ") + reason;
+        return reading;
+    };
+    const auto *given = std::get_if<DerivedChartEntry>(&texts.entry.Data);
+    const ChartKind kind = texts.kind;
+    DerivedChartEntry derived;
+    derived.Kind = kind;
+    derived.Name = texts.name.trimmed();
+
+    const int count = m_count->value();
+    const std::pair<QComboBox *, int> ofs[] = {{m_of, texts.of}, {m_ofSecond, texts.ofSecond}};
+    for (int k = 0; k < ChartsDerivedFrom(kind); ++k) {
+        const auto [field, of] = ofs[k];
+        const char *name = k == 0 ? "Of chart" : "And chart";
+        if (of == chart)
+            return refuse(field, name, QStringLiteral("a chart cannot be derived from itself"));
+        if (of < 1 || of > count)
+            return refuse(field,
+                          name,
+                          QStringLiteral("chart %1 is not among the %2 charts").arg(of).arg(count));
+        if (k == 1 && of == texts.of)
+            return refuse(field, name, QStringLiteral("the two charts must differ"));
+        derived.Of.push_back(of);
+    }
+
+    if (Takes(kind, Key::Date)) {
+        derived.Now = texts.now;
+        if (!derived.Now) {
+            if (texts.date.trimmed().isEmpty())
+                return refuse(m_date, "Date", QStringLiteral("give a date, or tick Now"));
+            const DateReading date = ReadBirthDate(texts.date, ChartCalendar::Gregorian);
+            if (!date.ok())
+                return refuse(m_date, "Date", date.Error);
+            derived.Date = date.Date;
+        }
+    }
+    if (Takes(kind, Key::Time) && !derived.Now && !texts.time.trimmed().isEmpty()) {
+        const TimeReading time = ReadBirthTime(texts.time);
+        if (!time.ok())
+            return refuse(m_time, "Time", time.Error);
+        derived.Time = time.Time;
+    }
+    if (Takes(kind, Key::Zone) && !texts.zone.trimmed().isEmpty()) {
+        derived.Zone = ZoneSpelledAs(texts.zone).value_or(texts.zone.trimmed());
+        if (!IsZoneName(derived.Zone))
+            return refuse(m_zone,
+                          "Zone",
+                          QStringLiteral("unknown time zone \"%1\": give a name such as "
+                                         "\"Europe/Paris\", an offset such as \"+05:30\", or "
+                                         "nothing for the zone of the chart it is of")
+                              .arg(derived.Zone));
+    }
+    if (Takes(kind, Key::Year))
+        derived.Year = texts.year;
+    if (Takes(kind, Key::Place))
+        derived.Place = texts.place.trimmed();
+    if (Takes(kind, Key::Latitude) &&
+        !(texts.latitude.trimmed().isEmpty() && texts.longitude.trimmed().isEmpty())) {
+        const CoordinateReading latitude = ReadLatitude(texts.latitude);
+        if (!latitude.ok())
+            return refuse(m_latitude, "Latitude", latitude.Error);
+        const CoordinateReading longitude = ReadLongitude(texts.longitude);
+        if (!longitude.ok())
+            return refuse(m_longitude, "Longitude", longitude.Error);
+        derived.Latitude = *latitude.Degrees;
+        derived.Longitude = *longitude.Degrees;
+    }
+    if (Takes(kind, Key::Houses) && !texts.housesOfItsChart)
+        derived.Houses = texts.houses;
+    if (Takes(kind, Key::Angles) &&
+        (texts.angles != ProgressedAngles::SolarArc || (given && given->Angles)))
+        derived.Angles = texts.angles;
+
+    ChartEntry entry = texts.entry;
+    entry.Data = derived;
+    reading.entry = entry;
+    return reading;
+}
+
 ChartDataDialog::Reading ChartDataDialog::readAll() const
 {
     Reading all;
@@ -428,7 +613,7 @@ ChartDataDialog::Reading ChartDataDialog::readAll() const
     all.fileData.Charts.clear();
     for (int chart = 1; chart <= m_count->value(); ++chart) {
         const ChartTexts texts = chart == m_shown ? textsShown() : m_charts[std::size_t(chart - 1)];
-        const ChartReading reading = read(texts);
+        const ChartReading reading = read(texts, chart);
         if (!reading.entry) {
             all.chart = chart;
             all.field = reading.field;
@@ -477,7 +662,7 @@ void ChartDataDialog::showRefusal(const QString &reason)
 
 void ChartDataDialog::addShownToCollection()
 {
-    const ChartReading reading = read(textsShown());
+    const ChartReading reading = read(textsShown(), m_shown);
     const BirthData *birth = reading.entry ? std::get_if<BirthData>(&reading.entry->Data) : nullptr;
     if (!birth || birth->Now) {
         showCollectionOutcome(reading.reason.isEmpty()
@@ -543,9 +728,17 @@ ChartDataDialog::ChartTexts ChartDataDialog::textsShown() const
     texts.zone = m_zone->currentText();
     texts.latitude = m_latitude->text();
     texts.longitude = m_longitude->text();
-    texts.houses = ChoiceShown<HouseSystem>(*m_houses);
+    const int houses = m_houses->currentData().toInt();
+    texts.housesOfItsChart = houses == HousesOfItsChart;
+    if (!texts.housesOfItsChart)
+        texts.houses = static_cast<HouseSystem>(houses);
     texts.node = ChoiceShown<LunarNode>(*m_node);
     texts.ayanamsa = ChoiceShown<Ayanamsa>(*m_ayanamsa);
+    texts.kind = ChoiceShown<ChartKind>(*m_kind);
+    texts.of = m_of->currentIndex() + 1;
+    texts.ofSecond = m_ofSecond->currentIndex() + 1;
+    texts.year = m_year->value();
+    texts.angles = ChoiceShown<ProgressedAngles>(*m_angles);
     return texts;
 }
 
@@ -562,33 +755,90 @@ void ChartDataDialog::loadFields()
     m_zone->setCurrentText(texts.zone);
     m_latitude->setText(texts.latitude);
     m_longitude->setText(texts.longitude);
-    ShowChoice(*m_houses, texts.houses);
+    const bool derived = texts.kind != ChartKind::Natal;
+    const int housesOfItsChart = m_houses->findData(HousesOfItsChart);
+    qobject_cast<QListView *>(m_houses->view())->setRowHidden(housesOfItsChart, !derived);
+    if (derived && texts.housesOfItsChart)
+        m_houses->setCurrentIndex(housesOfItsChart);
+    else
+        ShowChoice(*m_houses, texts.houses);
     ShowChoice(*m_node, texts.node);
     ShowChoice(*m_ayanamsa, texts.ayanamsa);
-    const bool ready = !std::holds_alternative<BirthData>(texts.entry.Data);
-    for (QWidget *field : {static_cast<QWidget *>(m_place),
-                           static_cast<QWidget *>(m_now),
-                           static_cast<QWidget *>(m_latitude),
-                           static_cast<QWidget *>(m_longitude),
-                           static_cast<QWidget *>(m_houses),
-                           static_cast<QWidget *>(m_node),
-                           static_cast<QWidget *>(m_ayanamsa)})
-        field->setEnabled(!ready);
+    {
+        const QSignalBlocker blocker(m_kind);
+        ShowChoice(*m_kind, texts.kind);
+    }
+    m_of->setCurrentIndex(texts.of - 1);
+    m_ofSecond->setCurrentIndex(texts.ofSecond - 1);
+    m_year->setValue(texts.year > 0 ? texts.year : QDate::currentDate().year());
+    ShowChoice(*m_angles, texts.angles);
     m_refusal->hide();
     showReadings();
 }
 
+// The fields a chart's kind takes in a chart file are the ones open to it; a birth's date, time
+// and zone are closed for "Now", its time for "Time unknown"; ready positions give a name only.
+void ChartDataDialog::enableFieldsOfKind(const ChartTexts &texts)
+{
+    namespace Key = ChartFileKeys;
+    const bool ready = std::holds_alternative<ReadyChartEntry>(texts.entry.Data);
+    const ChartKind kind = texts.kind;
+    const bool now = m_now->isChecked();
+    const bool birth = kind == ChartKind::Natal;
+    const auto takes = [&](QLatin1String key) { return !ready && Takes(kind, key); };
+    const std::pair<QWidget *, bool> fields[] = {
+        {m_kind, !ready && (m_shown > 1 || !birth)},
+        {m_of, !ready && !birth},
+        {m_ofSecond, !ready && ChartsDerivedFrom(kind) == 2 && !birth},
+        {m_year, takes(Key::Year)},
+        {m_angles, takes(Key::Angles)},
+        {m_place, takes(Key::Place)},
+        {m_now, takes(Key::Date)},
+        {m_date, takes(Key::Date) && !now},
+        {m_time, takes(Key::Time) && !now && !(birth && m_timeUnknown->isChecked())},
+        {m_timeUnknown, birth && takes(Key::Time) && !now},
+        {m_calendar, takes(Key::Calendar) && !now},
+        {m_zone, takes(Key::Zone) && !(birth && now)},
+        {m_latitude, takes(Key::Latitude)},
+        {m_longitude, takes(Key::Longitude)},
+        {m_houses, takes(Key::Houses)},
+        {m_node, takes(Key::Node)},
+        {m_ayanamsa, takes(Key::Ayanamsa)},
+    };
+    for (const auto &[field, open] : fields)
+        field->setEnabled(open);
+}
+
+void ChartDataDialog::kindChosen()
+{
+    storeFields();
+    ChartTexts &texts = m_charts[std::size_t(m_shown - 1)];
+    if (texts.kind == ChartKind::Natal) {
+        texts.entry.Data = BirthData{};
+    } else {
+        if (!std::holds_alternative<DerivedChartEntry>(texts.entry.Data)) {
+            // A chart made derived starts of chart 1 (chart 1 of chart 2), at the present moment
+            // unless a date was typed, in the zone of the chart it is of.
+            texts.of = m_shown == 1 ? 2 : 1;
+            texts.ofSecond = texts.of == 1 ? 2 : 1;
+            texts.now = texts.date.trimmed().isEmpty();
+            texts.housesOfItsChart = true;
+            if (texts.zoneByProgram)
+                texts.zone.clear();
+        }
+        DerivedChartEntry derived;
+        derived.Kind = texts.kind;
+        texts.entry.Data = derived;
+    }
+    loadFields();
+}
+
 void ChartDataDialog::showReadings()
 {
-    const ChartEntry &shown = m_charts[std::size_t(m_shown - 1)].entry;
-    const bool ready = !std::holds_alternative<BirthData>(shown.Data);
+    const ChartTexts texts = textsShown();
+    enableFieldsOfKind(texts);
+    const bool ready = std::holds_alternative<ReadyChartEntry>(texts.entry.Data);
     const bool timed = !ready && !m_now->isChecked();
-    for (QWidget *field : {static_cast<QWidget *>(m_date),
-                           static_cast<QWidget *>(m_timeUnknown),
-                           static_cast<QWidget *>(m_calendar),
-                           static_cast<QWidget *>(m_zone)})
-        field->setEnabled(timed);
-    m_time->setEnabled(timed && !m_timeUnknown->isChecked());
     const DateReading date = ReadBirthDate(m_date->text(), ChoiceShown<ChartCalendar>(*m_calendar));
     m_dateRead->setText(date.ok()
                             ? BirthDateShown(date.Date, ChoiceShown<ChartCalendar>(*m_calendar))
@@ -597,42 +847,81 @@ void ChartDataDialog::showReadings()
     m_timeRead->setText(m_timeUnknown->isChecked() ? QStringLiteral("noon, no houses")
                         : time.ok()                ? BirthTimeText(time.Time)
                                                    : time.Error);
-    for (QLabel *reading : {m_dateRead, m_timeRead})
-        reading->setVisible(timed);
+    if (texts.kind != ChartKind::Natal && m_time->text().trimmed().isEmpty())
+        m_timeRead->setText(QStringLiteral("none given: 12:00"));
+    m_dateRead->setVisible(timed && Takes(texts.kind, ChartFileKeys::Date));
+    m_timeRead->setVisible(timed && Takes(texts.kind, ChartFileKeys::Time));
     auto show = [](QLabel *label, const CoordinateReading &reading, QString (*text)(double)) {
         label->setText(reading.ok() ? text(*reading.Degrees) : reading.Error);
     };
     show(m_latitudeRead, ReadLatitude(m_latitude->text()), LatitudeText);
     show(m_longitudeRead, ReadLongitude(m_longitude->text()), LongitudeText);
-    if (const auto *derived = std::get_if<DerivedChartEntry>(&shown.Data)) {
-        m_moment->setText(
-            QStringLiteral("A %1 chart of the chart file, kept as it is")
-                .arg(QString::fromLatin1(NameOfChoice(ChartKindNames, derived->Kind))));
-        return;
-    }
+    // A derived chart's place is its own only when given: blank says nothing.
+    const bool ownPlace = texts.kind == ChartKind::Natal ||
+                          !(m_latitude->text().trimmed().isEmpty() &&
+                            m_longitude->text().trimmed().isEmpty());
+    for (QLabel *reading : {m_latitudeRead, m_longitudeRead})
+        reading->setVisible(!ready && m_latitude->isEnabled() && ownPlace);
     if (ready) {
         m_moment->setText(QStringLiteral("Positions given by the chart file, kept as they are"));
         return;
     }
+    if (texts.kind != ChartKind::Natal) {
+        m_moment->setText(derivedSummary(texts));
+        return;
+    }
     // The moment needs no place, only the longitude for local mean time: a place not yet typed
     // is told beside its field, not here.
-    ChartTexts moment = textsShown();
+    ChartTexts moment = texts;
     if (!ReadLatitude(moment.latitude).ok())
         moment.latitude = QStringLiteral("0");
     if (moment.zone.trimmed() != QLatin1String(LocalMeanTimeName) &&
         !ReadLongitude(moment.longitude).ok())
         moment.longitude = QStringLiteral("0");
-    const ChartReading reading = read(moment);
+    const ChartReading reading = read(moment, m_shown);
     if (!reading.entry) {
         m_moment->setText(reading.reason);
         return;
     }
     QString summary = SummariseMoment(std::get<BirthData>(reading.entry->Data)).Text;
-    const ChartTexts &shownTexts = m_charts[std::size_t(m_shown - 1)];
-    if (!shownTexts.zoneSource.isEmpty())
-        summary += QStringLiteral(" \u00B7 zone %1, %2")
-                       .arg(moment.zone.trimmed(), shownTexts.zoneSource);
+    if (!texts.zoneSource.isEmpty())
+        summary +=
+            QStringLiteral(" \u00B7 zone %1, %2").arg(moment.zone.trimmed(), texts.zoneSource);
     m_moment->setText(summary);
+}
+
+// "Transits of chart 1, for 2026-12-18 10:00:00 in the zone of chart 1", or why the fields cannot
+// be read.
+QString ChartDataDialog::derivedSummary(const ChartTexts &texts) const
+{
+    const ChartReading reading = readDerived(texts, m_shown);
+    if (!reading.entry)
+        return reading.reason;
+    const DerivedChartEntry &derived = std::get<DerivedChartEntry>(reading.entry->Data);
+    QStringList of;
+    for (int chart : derived.Of)
+        of << QStringLiteral("chart %1").arg(chart);
+    QString text =
+        QStringLiteral("%1 of %2").arg(KindCaption(derived.Kind), of.join(QStringLiteral(" and ")));
+    const QString zone = derived.Zone.isEmpty()
+                             ? QStringLiteral("the zone of chart %1").arg(derived.Of.front())
+                             : derived.Zone;
+    if (derived.Now)
+        text += QStringLiteral(", for the moment the chart is drawn");
+    else if (derived.Date.isValid())
+        text += QStringLiteral(", for %1 %2 in %3")
+                    .arg(derived.Date.toString(Qt::ISODate),
+                         derived.Kind == ChartKind::LunarReturn
+                             ? QStringLiteral("(the first return from 00:00)")
+                             : (derived.Time.isValid() ? derived.Time : QTime(12, 0))
+                                   .toString(QStringLiteral("HH:mm:ss")),
+                         zone);
+    if (derived.Kind == ChartKind::SolarReturn)
+        text += QStringLiteral(", in %1").arg(derived.Year);
+    if (derived.Latitude)
+        text += QStringLiteral(", at %1 %2")
+                    .arg(LatitudeText(*derived.Latitude), LongitudeText(*derived.Longitude));
+    return text;
 }
 
 void ChartDataDialog::lookUpPlace(const QString &typed)

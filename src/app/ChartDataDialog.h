@@ -4,7 +4,10 @@
 // house system, the node and the ayanamsa of sidereal rings. What the date, time and coordinates
 // are read as stands beside them and the universal time in a line under the fields, as they are
 // typed; coordinates typed without a zone of the user's own take the nearest place's zone, named
-// in that line. An entry that cannot be read is refused on OK, the field named and the text kept.
+// in that line. A chart may instead be derived from others of the file (transits, progressions,
+// directions, returns, composite and Davison charts): its kind, the charts it is of and the
+// fields the kind takes. An entry that cannot be read is refused on OK, the field named and the
+// text kept.
 #pragma once
 
 #include "chart/Atlas.h"
@@ -73,8 +76,14 @@ private:
         QString latitude;
         QString longitude;
         HouseSystem houses = HouseSystem::Placidus;
+        bool housesOfItsChart = false; // a derived chart taking the houses of the chart it is of
         LunarNode node = LunarNode::True;
         Ayanamsa ayanamsa = Ayanamsa::Lahiri;
+        ChartKind kind = ChartKind::Natal;
+        int of = 1;
+        int ofSecond = 2;
+        int year = 0; // of a solar return
+        ProgressedAngles angles = ProgressedAngles::SolarArc;
     };
     // A chart read from its texts, or the field at fault and why.
     struct ChartReading
@@ -94,13 +103,18 @@ private:
     static ChartTexts TextsOf(const ChartEntry &entry);
     static ChartTexts Blank();
     static ChartTexts PresentMoment();
-    ChartReading read(const ChartTexts &texts) const;
+    // `chart` is the chart's number, 1..5.
+    ChartReading read(const ChartTexts &texts, int chart) const;
+    ChartReading readDerived(const ChartTexts &texts, int chart) const;
     Reading readAll() const;
     ChartTexts textsShown() const;
     void storeFields();
     void loadFields();
     void chartCountChanged(int count);
     void showReadings();
+    void kindChosen();
+    QString derivedSummary(const ChartTexts &texts) const;
+    void enableFieldsOfKind(const ChartTexts &texts);
     void lookUpPlace(const QString &typed);
     void placeChosen(int match);
     void lookUpZone(const QString &typed);
@@ -115,6 +129,11 @@ private:
     QStringListModel *m_matchLabels;
     QSpinBox *m_count;
     QComboBox *m_chart;
+    QComboBox *m_kind;
+    QComboBox *m_of;
+    QComboBox *m_ofSecond;
+    QSpinBox *m_year;
+    QComboBox *m_angles;
     QLineEdit *m_name;
     QLineEdit *m_place;
     QCheckBox *m_now;

@@ -22,6 +22,7 @@
 #include "render/SurfaceRoutines.h"
 #include "render/WheelRenderContext.h"
 #include "structure/DesignTemplates.h"
+#include "structure/RingPick.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -319,13 +320,15 @@ QAction &Wheel::MenuItem(const char *name)
 void Wheel::ConnectPreview()
 {
     connect(m_preview, &PreviewBox::leftPressed, this, [this](QPointF p) {
-        EditStructure([&] { m_structure.PreviewLeftPress(p.x(), p.y()); });
+        EditStructure(
+            [&] { m_structure.PreviewLeftPress(p.x(), p.y(), m_previewLayout.WheelRadius); });
     });
     connect(m_preview, &PreviewBox::leftDragged, this, [this](QPointF p) {
-        m_structure.PreviewLeftDrag(p.x(), p.y());
+        m_structure.PreviewLeftDrag(p.x(), p.y(), m_previewLayout.WheelRadius);
     });
     connect(m_preview, &PreviewBox::leftReleased, this, [this](QPointF p) {
-        EditStructure([&] { m_structure.PreviewLeftRelease(p.x(), p.y()); });
+        EditStructure(
+            [&] { m_structure.PreviewLeftRelease(p.x(), p.y(), m_previewLayout.WheelRadius); });
     });
     connect(m_preview, &PreviewBox::surfaceRefitted, this, [this] { DrawWheel(); });
     connect(m_preview, &PreviewBox::keyPressed, this, [this](int keyCode) {
@@ -375,7 +378,7 @@ void Wheel::MarkCircle(int circle)
     const WheelDesign &design = m_document.CurrentDesign;
     if (!OneBasedArray<Real, MaxCircles>::contains(circle))
         return;
-    float r = design.WheelRadius * design.CircleRadius(circle);
+    float r = CirclePixelRadius(design, circle, m_previewLayout.WheelRadius);
     DrawCircleMarker(r);
 }
 
@@ -385,14 +388,15 @@ void Wheel::DrawWheel()
     m_chartMenu->DrawFor(ChartsDrawnBy(design, m_chartMenu->Charts().Count()),
                          ChartsShownBy(design));
     try {
-        const WheelLayout layout = ::DrawWheel(m_document.CurrentDesign,
-                                               m_preview->surface(),
-                                               m_environment.colors,
-                                               m_chartMenu->Charts(),
-                                               &m_dialogs);
-        m_document.CurrentDesign.WheelRadius = layout.WheelRadius;
+        m_previewLayout = ::DrawWheel(m_document.CurrentDesign,
+                                      m_preview->surface(),
+                                      m_environment.colors,
+                                      m_chartMenu->Charts(),
+                                      &m_dialogs);
     } catch (const RunTimeError &) {
-        // A preview too large for the wheel's 16-bit radius: the picture stays cleared.
+        // A preview too large for the wheel's 16-bit radius: the picture stays cleared, with no
+        // wheel on it to pick from.
+        m_previewLayout = {};
     }
     m_lblDesc->setText(DescriptionText(m_document.CurrentDesign));
     m_preview->update();
@@ -404,9 +408,13 @@ void Wheel::DrawCircle(int n)
     DrawingSurface &surface = m_preview->surface();
     try {
         // No text: no scale.
-        ::DrawCircle(
-            {design, surface, m_chartMenu->Charts(), m_environment.colors, 1, design.WheelRadius},
-            n);
+        ::DrawCircle({design,
+                      surface,
+                      m_chartMenu->Charts(),
+                      m_environment.colors,
+                      1,
+                      m_previewLayout.WheelRadius},
+                     n);
     } catch (const RunTimeError &) {
         // The circle cannot be drawn at this size; the next whole redraw shows it.
     }
@@ -416,7 +424,7 @@ void Wheel::DrawCircle(int n)
 void Wheel::DrawCircleMarker(float &r)
 {
     try {
-        ::DrawCircleMarker(m_preview->surface(), r, m_document.CurrentDesign.WheelRadius);
+        ::DrawCircleMarker(m_preview->surface(), r, m_previewLayout.WheelRadius);
     } catch (const RunTimeError &) {
         // A radius the surface cannot draw: no marker.
     }

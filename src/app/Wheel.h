@@ -10,6 +10,7 @@
 #include "files/FileWorkflow.h"
 #include "files/FileWorkflowView.h"
 #include "files/RecentFiles.h"
+#include "render/DrawWheel.h"
 #include "structure/StructureEditor.h"
 #include "structure/StructureView.h"
 
@@ -100,6 +101,9 @@ public:
     const WheelDesign &CurrentDesign() const { return m_document.CurrentDesign; }
     const WheelDesign &SavedDesign() const { return m_document.SavedDesign; }
     const QString &CurrentFileName() const { return m_document.CurrentFileName; }
+    // What the preview's last drawing laid out (its radius 0 before the first, or when the
+    // preview was too large to draw); the design's own WheelRadius is no part of it.
+    const WheelLayout &PreviewLayout() const { return m_previewLayout; }
     int SelectedCircle() const { return m_structure.selectedCircle(); }
     PreviewBox &Preview() { return *m_preview; }
     QLabel &lblDesc() { return *m_lblDesc; }
@@ -149,6 +153,7 @@ private:
     HostEnvironment &m_environment;
     DesignDocument m_document;
     PreviewBox *m_preview;
+    WheelLayout m_previewLayout;
     QLabel *m_lblDesc;
     PropertyEditorPanel *m_frmProps;
     ChartMenu *m_chartMenu = nullptr;

@@ -11,6 +11,11 @@ QString CannotBeReadMessage(const QString &path, const QString &reason)
     return QStringLiteral("%1: cannot be read (%2)").arg(path, reason);
 }
 
+QString CannotBeWrittenMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1: cannot be written (%2)").arg(path, reason);
+}
+
 QString CannotWriteMessage(const QString &path, const QString &reason)
 {
     return QStringLiteral("cannot write %1: %2").arg(path, reason);

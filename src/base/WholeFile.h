@@ -11,9 +11,11 @@
 
 #include <functional>
 
-// "PATH: cannot be read (REASON)".
+// "PATH: cannot be read (REASON)" and "PATH: cannot be written (REASON)": the one wording of the
+// files the editor and the CLI read and write.
 QString CannotBeReadMessage(const QString &path, const QString &reason);
-// "cannot write PATH: REASON".
+QString CannotBeWrittenMessage(const QString &path, const QString &reason);
+// "cannot write PATH: REASON": the CLI's pictures and maps, kept as scripts read it.
 QString CannotWriteMessage(const QString &path, const QString &reason);
 
 // Why a file of that many bytes is refused before it is read ("wrong length: ..."), or an empty

@@ -51,6 +51,20 @@ struct ComputeRefusal
     QString message;
 };
 
+// A chart file's settings for computing one of its charts: its ring lists, the file's options;
+// no aspects (found by the chart set, for what is drawn).
+ChartRequest RequestFor(const RingLists &lists, const ChartFileOptions &options)
+{
+    ChartRequest request;
+    request.PlanetRingPoints = lists.planets;
+    request.ExtraRingPoints = lists.extra;
+    request.Aspects.reset();
+    request.Now = options.Now;
+    if (!options.EphemerisFolder.isEmpty())
+        request.EphemerisFolder = options.EphemerisFolder;
+    return request;
+}
+
 LoadedChart BirthChart(BirthData birth,
                        int chartNumber,
                        const RingLists &lists,
@@ -59,14 +73,8 @@ LoadedChart BirthChart(BirthData birth,
 {
     const QString label = NoteLabel(birth.Name, chartNumber);
     birth.Name = ChartDisplayName(birth.Name, chartNumber);
-    ChartRequest request;
+    ChartRequest request = RequestFor(lists, options);
     request.Birth = birth;
-    request.PlanetRingPoints = lists.planets;
-    request.ExtraRingPoints = lists.extra;
-    request.Aspects.reset(); // found by the chart set, for what is drawn
-    request.Now = options.Now;
-    if (!options.EphemerisFolder.isEmpty())
-        request.EphemerisFolder = options.EphemerisFolder;
 
     const ChartComputation computed = ComputeChart(request);
     if (!computed.ok())
@@ -218,14 +226,8 @@ private:
                                          .arg(number)};
             of.push_back(&chart(number));
         }
-        ChartRequest settings;
-        settings.PlanetRingPoints = lists.planets;
-        settings.ExtraRingPoints = lists.extra;
-        settings.Aspects.reset(); // found by the chart set, for what is drawn
-        settings.Now = m_options.Now;
-        if (!m_options.EphemerisFolder.isEmpty())
-            settings.EphemerisFolder = m_options.EphemerisFolder;
-        DerivedComputation computed = ComputeDerivedChart(entry, of, settings);
+        DerivedComputation computed =
+            ComputeDerivedChart(entry, of, RequestFor(lists, m_options));
         if (!computed.ok())
             throw ComputeRefusal{
                 QStringLiteral("chart %1: %2").arg(chartNumber).arg(computed.Error)};

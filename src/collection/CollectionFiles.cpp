@@ -114,7 +114,7 @@ QString WriteCollectionFile(const QString &path, const std::vector<CollectionRec
     }
     }
     if (const QString problem = SaveWholeFile(path, bytes, FileAccess::Private); !problem.isEmpty())
-        return QStringLiteral("%1: cannot be written (%2)").arg(path, problem);
+        return CannotBeWrittenMessage(path, problem);
     return {};
 }
 

@@ -117,6 +117,6 @@ QString ReadDesignFile(const QString &path, WheelDesign &design)
 QString WriteDesignFile(const QString &path, const WheelDesign &design)
 {
     if (QString reason = SaveWholeFile(path, EncodeDesignBytes(design)); !reason.isEmpty())
-        return fileError(path, QStringLiteral("cannot be written (%1)").arg(reason));
+        return CannotBeWrittenMessage(path, reason);
     return {};
 }

@@ -13,7 +13,7 @@ struct DesignHeader
     FixedText<DescriptionLength> Description;
     Int16 NumCircles = 0;
     Int16 NumCharts = 0;
-    Int16 WheelRadius = 0; // rewritten by every redraw; not an edit (see DesignsDiffer)
+    Int16 WheelRadius = 0; // kept as read and written back; the preview keeps its own radius
     Int16 HouseAnchorChart = 0;
     Flag FillBackground = 0;
     Colour BackgroundColor = 0;

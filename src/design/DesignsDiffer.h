@@ -4,5 +4,5 @@
 struct WheelDesign;
 
 // True when the 2964-byte stored forms of the two records differ in any byte. Every field
-// counts; a caller that must ignore the preview's WheelRadius equalises it first.
+// counts, the stored WheelRadius too.
 bool DesignsDiffer(const WheelDesign &a, const WheelDesign &b);

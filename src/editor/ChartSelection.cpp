@@ -107,7 +107,7 @@ QString ChartSelection::SaveFile(const QString &path)
 {
     if (const QString error = SaveWholeFile(path, WriteChartFile(WithAspects(m_inUse)));
         !error.isEmpty())
-        return CannotWriteMessage(path, error);
+        return CannotBeWrittenMessage(path, error);
     if (m_source != ChartSource::Sample) {
         m_source = ChartSource::File;
         m_filePath = path;

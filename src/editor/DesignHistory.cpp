@@ -1,18 +1,11 @@
 #include "editor/DesignHistory.h"
 
 #include "design/DesignDocument.h"
-#include "design/DesignFile.h"
+#include "design/DesignsDiffer.h"
 
 #include <QUndoCommand>
 
 namespace {
-
-// The stored form with the preview's radius left out: what a step changes.
-StoredDesign StoredApartFromRadius(WheelDesign design)
-{
-    design.WheelRadius = 0;
-    return EncodeDesign(design);
-}
 
 class DesignStep : public QUndoCommand
 {
@@ -40,9 +33,7 @@ public:
 private:
     void PutBack(const WheelDesign &design)
     {
-        const Int16 radius = m_document.CurrentDesign.WheelRadius;
         m_document.CurrentDesign = design;
-        m_document.CurrentDesign.WheelRadius = radius;
         m_restored();
     }
 
@@ -64,7 +55,7 @@ DesignHistory::DesignHistory(DesignDocument &document, std::function<void()> res
 
 void DesignHistory::Record(const QString &name, const WheelDesign &before)
 {
-    if (StoredApartFromRadius(before) == StoredApartFromRadius(m_document.CurrentDesign))
+    if (!DesignsDiffer(before, m_document.CurrentDesign))
         return;
     m_stack.push(new DesignStep(name, before, m_document, m_restored));
 }

@@ -1,6 +1,6 @@
 // Undo and redo of the user's edits: each change of the design is one step holding the whole
-// design before and after it (a small fixed-size record). Undoing or redoing puts a design back
-// but keeps the preview's WheelRadius, which belongs to the window, not to the edit.
+// design before and after it (a small fixed-size record). Undoing or redoing puts that design
+// back as it was.
 #pragma once
 
 #include <QString>

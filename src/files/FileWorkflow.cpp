@@ -275,15 +275,11 @@ bool FileWorkflow::SaveDesignFile()
     const QString &path = m_document.CurrentFileName;
     if (path.isEmpty())
         return false;
-    // The file keeps the wheel radius of the design as opened or made new: the preview's size,
-    // which every redraw writes into the design, is no part of it.
-    WheelDesign stored = m_document.CurrentDesign;
-    stored.WheelRadius = m_document.SavedDesign.WheelRadius;
-    if (const QString error = WriteDesignFile(path, stored); !error.isEmpty()) {
+    if (const QString error = WriteDesignFile(path, m_document.CurrentDesign); !error.isEmpty()) {
         ShowSaveError(ReasonOf(error, path));
         return false;
     }
-    m_document.SavedDesign = stored;
+    m_document.SavedDesign = m_document.CurrentDesign;
     ShowMessage(m_dialogs,
                 QStringLiteral("File was successfully saved:") + NewLineText + NewLineText + path +
                     NewLineText,
@@ -325,9 +321,7 @@ bool FileWorkflow::AskSaveChanges()
 
 bool FileWorkflow::HasUnsavedChanges() const
 {
-    WheelDesign current = m_document.CurrentDesign;
-    current.WheelRadius = m_document.SavedDesign.WheelRadius;
-    return DesignsDiffer(current, m_document.SavedDesign);
+    return DesignsDiffer(m_document.CurrentDesign, m_document.SavedDesign);
 }
 
 std::optional<QString> FileWorkflow::ShowOpenDialog()

@@ -62,8 +62,7 @@ public:
     // Asks "Save Changes?" when the design changed. True when the caller must stop: the user
     // cancelled, or answered Yes and the save did not happen.
     bool AskSaveChanges();
-    // Whether the design differs from the one last opened, saved or made new; the preview's
-    // WheelRadius, which every redraw rewrites, does not count.
+    // Whether the design differs from the one last opened, saved or made new.
     bool HasUnsavedChanges() const;
     // The open dialog; the chosen path, or nothing when cancelled.
     std::optional<QString> ShowOpenDialog();

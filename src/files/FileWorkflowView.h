@@ -7,7 +7,7 @@ class FileWorkflowView
 public:
     virtual ~FileWorkflowView() = default;
 
-    // Draws CurrentDesign on the preview (which writes its WheelRadius) and shows its description.
+    // Draws CurrentDesign on the preview and shows its description; the design stays as it is.
     virtual void DrawWheel() = 0;
     // Sets the window caption and the circle, chart and wheel-type labels.
     virtual void UpdateCaption() = 0;

@@ -17,13 +17,9 @@ constexpr float LargestAddedRatio = 0.999f;
 constexpr Colour Black = 0;
 constexpr Colour White = 0xFFFFFF;
 
-// The ratio of a distance to the wheel radius; a point on or beyond the wheel's edge (or a
-// wheel not yet drawn) gives the largest ratio a new circle may have.
-double AddedRatio(const WheelDesign &design, float d)
+// A ratio on or beyond the wheel's edge (or none, NaN) gives the largest a new circle may have.
+double AddedRatio(double ratio)
 {
-    if (design.WheelRadius <= 0)
-        return LargestAddedRatio;
-    const double ratio = static_cast<double>(d) / design.WheelRadius;
     return ratio < 1.0 ? ratio : LargestAddedRatio;
 }
 
@@ -77,20 +73,27 @@ void CopyCircle(WheelDesign &design, int from, int to)
     design.CircleFillColor(to) = design.CircleFillColor(from);
 }
 
-int AddCircleAt(WheelDesign &design, float d)
+int AddCircle(WheelDesign &design, double ratio)
 {
     // The table holds 20 circles; a full one (or a count no design can have) takes no more.
     if (design.NumCircles < 1 || design.NumCircles >= MaxCircles)
         return 0;
     // Rounding may carry a ratio just below 1 up to 1; the new circle still stays inside circle 1.
-    const Real ratio = std::min(RoundToThousandths(AddedRatio(design, d)), LargestAddedRatio);
-    const int p = InsertionPoint(design, ratio);
+    const Real rounded = std::min(RoundToThousandths(AddedRatio(ratio)), LargestAddedRatio);
+    const int p = InsertionPoint(design, rounded);
     for (int e = design.NumCircles; e >= p; --e)
         CopyCircle(design, e, e + 1);
-    SetPlainCircle(design, p, ratio);
+    SetPlainCircle(design, p, rounded);
     ++design.NumCircles;
     ForEachCircleReference(design, [p](Int16 &reference) { RenumberUp(p, reference); });
     return p;
+}
+
+int AddCircleAt(WheelDesign &design, float d, Int16 wheelRadius)
+{
+    if (wheelRadius <= 0)
+        return AddCircle(design, LargestAddedRatio);
+    return AddCircle(design, static_cast<double>(d) / wheelRadius);
 }
 
 bool DeleteCircle(WheelDesign &design, int n, UserDialogs &dialogs)

@@ -156,10 +156,9 @@ void MakeCircles(WheelDesign &design, const TemplateShape &shape, UserDialogs &d
 {
     while (design.NumCircles > 2)
         DeleteCircle(design, design.NumCircles, dialogs);
-    const float wheel = static_cast<float>(design.WheelRadius);
     for (const float ratio : shape.circles)
         if (ratio > 0 && CircleOf(design, ratio) == 0)
-            AddCircleAt(design, ratio * wheel);
+            AddCircle(design, ratio);
     for (int n = design.NumCircles; n >= 2; --n)
         if (!HasCircle(shape, design.CircleRadius(n)))
             DeleteCircle(design, n, dialogs);

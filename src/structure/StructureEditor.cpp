@@ -108,37 +108,37 @@ void StructureEditor::mnuDelCircle()
     SelectedCircle = 0;
 }
 
-void StructureEditor::PreviewLeftPress(float x, float y)
+void StructureEditor::PreviewLeftPress(float x, float y, Int16 wheelRadius)
 {
     const float d = DistanceFromCentre(x, y);
     if (AddCircleMode)
-        PlaceCircle(d);
+        PlaceCircle(d, wheelRadius);
     else if (AddChartMode)
-        PlaceChart(d);
+        PlaceChart(d, wheelRadius);
     else if (DeleteChartMode)
-        PickChartToDelete(d);
+        PickChartToDelete(d, wheelRadius);
     else
-        SelectCircle(x, y, d);
+        SelectCircle(x, y, d, wheelRadius);
 }
 
-void StructureEditor::PreviewLeftDrag(float x, float y)
+void StructureEditor::PreviewLeftDrag(float x, float y, Int16 wheelRadius)
 {
     const int n = SelectedCircle;
-    if (!IsDraggable(n))
+    if (!IsDraggable(n, wheelRadius))
         return;
-    float r = ClampedDragRadius(n, DistanceFromCentre(x, y));
+    float r = ClampedDragRadius(n, DistanceFromCentre(x, y), wheelRadius);
     m_view.DrawCircleMarker(r);
 }
 
-void StructureEditor::PreviewLeftRelease(float x, float y)
+void StructureEditor::PreviewLeftRelease(float x, float y, Int16 wheelRadius)
 {
     const int n = SelectedCircle;
-    if ((x != PressX || y != PressY) && IsDraggable(n)) {
+    if ((x != PressX || y != PressY) && IsDraggable(n, wheelRadius)) {
         const float d = DistanceFromCentre(x, y);
-        const double moved = static_cast<double>(d) / m_design.WheelRadius -
-                             static_cast<double>(m_design.CircleRadius(n));
+        const double moved =
+            static_cast<double>(d) / wheelRadius - static_cast<double>(m_design.CircleRadius(n));
         if (std::abs(moved) > DragDeadZone)
-            CommitDrag(n, d);
+            CommitDrag(n, d, wheelRadius);
     }
     PressX = 0;
     PressY = 0;
@@ -213,11 +213,11 @@ void StructureEditor::EndSelection()
 // A placement works on the structure, not on the selected circle: the selection ends first, so
 // that the release after the press cannot drag a circle selected earlier, whose number the
 // placement may also have moved.
-void StructureEditor::PlaceCircle(float d)
+void StructureEditor::PlaceCircle(float d, Int16 wheelRadius)
 {
     if (SelectedCircle != 0)
         EndSelection();
-    const int p = AddCircleAt(m_design, d);
+    const int p = AddCircleAt(m_design, d, wheelRadius);
     if (p != 0)
         m_view.DrawCircle(p); // the rest of the preview waits for the next full redraw
     m_view.UpdateCaption();
@@ -225,11 +225,11 @@ void StructureEditor::PlaceCircle(float d)
     EndPlacement(AddCircleMode);
 }
 
-void StructureEditor::PlaceChart(float d)
+void StructureEditor::PlaceChart(float d, Int16 wheelRadius)
 {
     if (SelectedCircle != 0)
         EndSelection();
-    const RingPick ring = PickRing(m_design, d);
+    const RingPick ring = PickRing(m_design, d, wheelRadius);
     AddChart(m_design, ring.nearest, ring.opposite, m_dialogs);
     m_view.UpdateCaption();
     m_view.RefreshObjectList(false);
@@ -237,11 +237,11 @@ void StructureEditor::PlaceChart(float d)
     EndPlacement(AddChartMode);
 }
 
-void StructureEditor::PickChartToDelete(float d)
+void StructureEditor::PickChartToDelete(float d, Int16 wheelRadius)
 {
     if (SelectedCircle != 0)
         EndSelection();
-    const RingPick ring = PickRing(m_design, d);
+    const RingPick ring = PickRing(m_design, d, wheelRadius);
     const int found = ChartBetween(m_design, ring.nearest, ring.opposite);
     const int chart = found != 0 ? found : 1;
     if (ConfirmDeletion(DeleteChartQuestion(chart), ConfirmFromList))
@@ -249,14 +249,14 @@ void StructureEditor::PickChartToDelete(float d)
     EndPlacement(DeleteChartMode);
 }
 
-void StructureEditor::SelectCircle(float x, float y, float d)
+void StructureEditor::SelectCircle(float x, float y, float d, Int16 wheelRadius)
 {
-    const int a = PickRing(m_design, d).nearest;
+    const int a = PickRing(m_design, d, wheelRadius).nearest;
     if (a == 0)
         return;
     PressX = x;
     PressY = y;
-    float r = CirclePixelRadius(m_design, a);
+    float r = CirclePixelRadius(m_design, a, wheelRadius);
     m_view.DrawCircleMarker(r);
     SelectedCircle = static_cast<Int16>(a);
     m_view.SelectCircleInObjectList(a);
@@ -264,18 +264,19 @@ void StructureEditor::SelectCircle(float x, float y, float d)
 
 // Circle 1 is the wheel's edge and never moves; a selection beyond the circles in use (or a
 // wheel not drawn yet) has nothing to drag.
-bool StructureEditor::IsDraggable(int n) const
+bool StructureEditor::IsDraggable(int n, Int16 wheelRadius) const
 {
-    return n >= 2 && n <= m_design.NumCircles && n <= MaxCircles && m_design.WheelRadius > 0;
+    return n >= 2 && n <= m_design.NumCircles && n <= MaxCircles && wheelRadius > 0;
 }
 
 // The dragged circle stays at least a pixel inside the next circle outwards and a pixel outside
 // the next circle inwards; the innermost circle has no inner limit. Between neighbours closer
 // than two pixels there is no such room: the circle goes midway, still between them.
-float StructureEditor::ClampedDragRadius(int n, float d) const
+float StructureEditor::ClampedDragRadius(int n, float d, Int16 wheelRadius) const
 {
-    const float outer = CirclePixelRadius(m_design, n - 1);
-    const float inner = n < m_design.NumCircles ? CirclePixelRadius(m_design, n + 1) : -1.0f;
+    const float outer = CirclePixelRadius(m_design, n - 1, wheelRadius);
+    const float inner =
+        n < m_design.NumCircles ? CirclePixelRadius(m_design, n + 1, wheelRadius) : -1.0f;
     if (d >= outer)
         d = outer - 1;
     if (d <= inner)
@@ -285,9 +286,9 @@ float StructureEditor::ClampedDragRadius(int n, float d) const
     return d;
 }
 
-void StructureEditor::CommitDrag(int n, float d)
+void StructureEditor::CommitDrag(int n, float d, Int16 wheelRadius)
 {
-    const double ratio = static_cast<double>(ClampedDragRadius(n, d)) / m_design.WheelRadius;
+    const double ratio = static_cast<double>(ClampedDragRadius(n, d, wheelRadius)) / wheelRadius;
     m_design.CircleRadius(n) = RoundToThousandths(ratio);
     m_view.CirclePageChanged(n);
     SelectedCircle = 0;

@@ -35,12 +35,14 @@ public:
     void mnuDelCircle();
 
     // The preview's left mouse button and pointer, in preview pixels with the origin at the
-    // wheel's centre and y downwards. A press is taken by the first placement mode that waits
-    // (which it ends), or otherwise selects the nearest circle; a move with the button held
-    // drags the selected circle's marker between its neighbours; the release commits the drag.
-    void PreviewLeftPress(float x, float y);
-    void PreviewLeftDrag(float x, float y);
-    void PreviewLeftRelease(float x, float y);
+    // wheel's centre and y downwards, on the wheel as the preview drew it wheelRadius pixels
+    // large (0 before the first drawing). A press is taken by the first placement mode that
+    // waits (which it ends), or otherwise selects the nearest circle; a move with the button
+    // held drags the selected circle's marker between its neighbours; the release commits the
+    // drag.
+    void PreviewLeftPress(float x, float y, Int16 wheelRadius);
+    void PreviewLeftDrag(float x, float y, Int16 wheelRadius);
+    void PreviewLeftRelease(float x, float y, Int16 wheelRadius);
 
     // A key pressed on the preview: Escape ends the selection, Delete deletes the selected
     // circle.
@@ -69,14 +71,14 @@ private:
     void EndPlacement(bool &mode);
     void EndSelection();
 
-    void PlaceCircle(float d);
-    void PlaceChart(float d);
-    void PickChartToDelete(float d);
-    void SelectCircle(float x, float y, float d);
+    void PlaceCircle(float d, Int16 wheelRadius);
+    void PlaceChart(float d, Int16 wheelRadius);
+    void PickChartToDelete(float d, Int16 wheelRadius);
+    void SelectCircle(float x, float y, float d, Int16 wheelRadius);
 
-    bool IsDraggable(int n) const;
-    float ClampedDragRadius(int n, float d) const;
-    void CommitDrag(int n, float d);
+    bool IsDraggable(int n, Int16 wheelRadius) const;
+    float ClampedDragRadius(int n, float d, Int16 wheelRadius) const;
+    void CommitDrag(int n, float d, Int16 wheelRadius);
 
     bool ConfirmDeletion(const QString &text, int flags);
     bool DeleteCircleAndRefresh(int n);

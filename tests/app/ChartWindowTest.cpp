@@ -627,6 +627,127 @@ TEST_F(ChartDataDialogTest, AnAmbiguousDateIsRefusedNamingBothReadingsInFull)
               dialog->findChild<QDialogButtonBox *>()->geometry().top());
 }
 
+// Derived charts of every kind, as a chart file gives them, come back from the dialog unchanged:
+// Save Chart File writes them back the same.
+TEST_F(ChartDataDialogTest, DerivedChartsOfEveryKindComeBackAsTheFileGaveThem)
+{
+    const QByteArray files[] = {
+        R"({"charts": [
+            {"name": "Ada", "date": "1990-05-04", "time": "13:20", "zone": "Europe/Berlin",
+             "latitude": 52.52, "longitude": 13.405},
+            {"name": "Transits", "kind": "transits", "of": 1, "date": "2026-12-18",
+             "time": "10:00", "zone": "Europe/Paris", "latitude": 48.8534, "longitude": 2.3488,
+             "houses": "koch"},
+            {"kind": "progressed", "of": 1, "date": "2027-01-01", "angles": "naibod"},
+            {"kind": "directed", "of": 1, "date": "now"},
+            {"kind": "solar-return", "of": 1, "year": 2027, "place": "Sydney",
+             "latitude": -33.8679, "longitude": 151.2073}]})",
+        R"({"charts": [
+            {"name": "Ada", "date": "1990-05-04", "time": "13:20", "zone": "Europe/Berlin",
+             "latitude": 52.52, "longitude": 13.405},
+            {"name": "Ben", "date": "1985-11-20", "time": "08:00", "zone": "America/New_York",
+             "latitude": 40.7128, "longitude": -74.006},
+            {"kind": "composite", "of": [1, 2]},
+            {"kind": "davison", "of": [2, 1], "houses": "equal"},
+            {"kind": "lunar-return", "of": 2, "date": "2026-12-18"}]})",
+    };
+    for (const QByteArray &text : files) {
+        const ParsedChartFile file = ParseChartFile(text);
+        ASSERT_TRUE(file.ok()) << file.Error.toStdString();
+        open(file.Value);
+        for (int chart = 1; chart <= 5; ++chart)
+            dialog->showChart(chart); // each chart's fields loaded and stored again
+        ASSERT_EQ(dialog->refusal(), "");
+        EXPECT_EQ(dialog->charts(), file.Value);
+        EXPECT_EQ(WriteChartFile(dialog->charts()), WriteChartFile(file.Value));
+    }
+}
+
+// Chart 2 made the transits of chart 1 from the keyboard: its kind, the moment typed, the zone
+// left blank for chart 1's; only the fields the kind takes are open.
+TEST_F(ChartDataDialogTest, ChartTwoBecomesTheTransitsOfChartOneForADateTyped)
+{
+    open(Ada());
+    field<QSpinBox>("chartCount").setValue(2);
+    dialog->showChart(2);
+    EXPECT_FALSE(field<QComboBox>("chartOf").isEnabled());
+    QComboBox &kind = field<QComboBox>("chartKind");
+    ASSERT_TRUE(kind.isEnabled());
+    kind.setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down); // Transits
+    EXPECT_EQ(kind.currentText(), "Transits");
+    EXPECT_TRUE(field<QComboBox>("chartOf").isEnabled());
+    EXPECT_EQ(field<QComboBox>("chartOf").currentText(), "1");
+    EXPECT_FALSE(field<QComboBox>("chartOfSecond").isEnabled());
+    EXPECT_FALSE(field<QComboBox>("chartNode").isEnabled());
+    EXPECT_FALSE(field<QCheckBox>("chartTimeUnknown").isEnabled());
+    EXPECT_FALSE(field<QSpinBox>("chartYear").isEnabled());
+    EXPECT_TRUE(field<QCheckBox>("chartNow").isChecked()); // a blank chart starts at "Now"
+    field<QCheckBox>("chartNow").setChecked(false);
+    line("chartDate").setFocus(Qt::TabFocusReason);
+    type("18 December 2026");
+    line("chartTime").setFocus(Qt::TabFocusReason);
+    type("10:00");
+    EXPECT_EQ(shown("chartMoment"), "Transits of chart 1, for 2026-12-18 10:00:00 in the zone of "
+                                    "chart 1");
+    pressOk();
+    EXPECT_FALSE(dialog->isVisible()) << dialog->refusal().toStdString();
+    const ChartFileData entered = dialog->charts();
+    ASSERT_EQ(entered.Charts.size(), 2u);
+    const auto *transits = std::get_if<DerivedChartEntry>(&entered.Charts[1].Data);
+    ASSERT_NE(transits, nullptr);
+    EXPECT_EQ(transits->Kind, ChartKind::Transits);
+    EXPECT_EQ(transits->Of, std::vector<int>{1});
+    EXPECT_EQ(transits->Date, QDate(2026, 12, 18));
+    EXPECT_EQ(transits->Time, QTime(10, 0));
+    EXPECT_TRUE(transits->Zone.isEmpty());
+    EXPECT_FALSE(transits->Houses);
+    // The file computes: the transits at Ada's place in her zone, 09:00 UT.
+    const ChartFileContents computed = ComputeCharts(entered);
+    ASSERT_TRUE(computed.ok()) << computed.Error.toStdString();
+    EXPECT_EQ(computed->Charts[1].Universal, QDateTime(QDate(2026, 12, 18), QTime(9, 0), Qt::UTC));
+
+    // And back to a birth chart: the birth's own fields open again.
+    dialog->showChart(2);
+    kind.setCurrentIndex(kind.findText("Birth (natal)"));
+    EXPECT_TRUE(field<QComboBox>("chartNode").isEnabled());
+    EXPECT_FALSE(field<QComboBox>("chartOf").isEnabled());
+}
+
+TEST_F(ChartDataDialogTest, ADerivedChartThatCannotBeReadIsRefusedNamingTheField)
+{
+    struct Case
+    {
+        const char *kind;
+        int of;
+        int ofSecond;
+        const char *date;
+        const char *refusal;
+    };
+    const Case cases[] = {
+        {"Transits", 2, 1, "2026-12-18", "Chart 2: Of chart: a chart cannot be derived from itself"},
+        {"Transits", 3, 1, "2026-12-18", "Chart 2: Of chart: chart 3 is not among the 2 charts"},
+        {"Composite", 1, 2, "", "Chart 2: And chart: a chart cannot be derived from itself"},
+        {"Lunar return", 1, 1, "", "Chart 2: Date: give a date, or tick Now"},
+        {"Secondary progressions", 1, 1, "14/15/2026", "Chart 2: Date: "},
+    };
+    for (const Case &c : cases) {
+        open(Ada());
+        field<QSpinBox>("chartCount").setValue(2);
+        dialog->showChart(2);
+        QComboBox &kind = field<QComboBox>("chartKind");
+        kind.setCurrentIndex(kind.findText(QString::fromLatin1(c.kind)));
+        field<QComboBox>("chartOf").setCurrentIndex(c.of - 1);
+        field<QComboBox>("chartOfSecond").setCurrentIndex(c.ofSecond - 1);
+        field<QCheckBox>("chartNow").setChecked(false);
+        line("chartDate").setText(QString::fromLatin1(c.date));
+        pressOk();
+        EXPECT_TRUE(dialog->isVisible()) << c.kind;
+        EXPECT_TRUE(field<QLabel>("chartRefusal").text().startsWith(QString::fromLatin1(c.refusal)))
+            << c.kind << ": " << field<QLabel>("chartRefusal").text().toStdString();
+    }
+}
+
 TEST_F(ChartWindowTest, TheTransitsStepByTheChosenStepAndAreSavedAtTheMomentSteppedTo)
 {
     const QString path = writeFile("transits.json", R"({"charts": [

@@ -104,7 +104,7 @@ TEST_F(FileWindowTest, EditedDesignSavedAsANewFileOpensAgainByteForByte)
     QTest::mouseClick(&window->Preview(),
                       Qt::LeftButton,
                       {},
-                      centre + QPoint(window->CurrentDesign().WheelRadius / 2, 0));
+                      centre + QPoint(window->PreviewLayout().WheelRadius / 2, 0));
     ASSERT_EQ(window->CurrentDesign().NumCircles, 6);
 
     // Save As into the folder under a new name.
@@ -240,7 +240,7 @@ TEST_F(FileWindowTest, ASaveThatSortsTheChartsShowsThePageOfTheRingNowThere)
     QTest::mouseClick(&window->Preview(),
                       Qt::LeftButton,
                       {},
-                      centre + QPoint(window->CurrentDesign().WheelRadius * 85 / 100, 0));
+                      centre + QPoint(window->PreviewLayout().WheelRadius * 85 / 100, 0));
     ASSERT_EQ(window->CurrentDesign().NumCharts, 2);
     const PlanetRingSettings outer = window->CurrentDesign().Planets(2);
     PropertyEditor &editor = window->Editor();

@@ -90,7 +90,7 @@ TEST_F(PropertyEditorWindowTest, ChoosingCircleTwoAndPickingALineColourRedrawsIt
     const int redBefore = CountPixelsOfColour(preview, 0x0000FF);
     ASSERT_TRUE(window.Editor().Timer1().IsPending());
     window.Editor().Timer1().Fire();
-    const double circumference = 2 * 3.14159 * 0.9 * window.CurrentDesign().WheelRadius;
+    const double circumference = 2 * 3.14159 * 0.9 * window.PreviewLayout().WheelRadius;
     EXPECT_GT(CountPixelsOfColour(preview, 0x0000FF) - redBefore, circumference / 2);
 }
 

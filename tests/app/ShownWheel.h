@@ -32,7 +32,8 @@ public:
                QPoint(static_cast<int>(x - surface.ScaleLeft),
                       static_cast<int>(y - surface.ScaleTop));
     }
-    double wheelRadius() { return window.CurrentDesign().WheelRadius; }
+    // The wheel's radius as the preview last drew it.
+    double wheelRadius() { return window.PreviewLayout().WheelRadius; }
 
     ScriptedDialogs dialogs;
     HostEnvironment environment;

@@ -1,5 +1,5 @@
 // Undo and redo through the real window: every kind of change a user makes is one step that
-// puts back the exact design before it and after it (the preview's radius aside).
+// puts back the exact design before it and after it.
 #include "ShownWheel.h"
 #include "app/PreviewBox.h"
 #include "app/PropertyEditorPanel.h"
@@ -28,13 +28,8 @@ namespace {
 class UndoWindowTest : public ShownWheel
 {
 public:
-    // The design as a file would hold it, the preview's radius left out.
-    QByteArray stored()
-    {
-        WheelDesign design = window.CurrentDesign();
-        design.WheelRadius = 0;
-        return EncodeDesignBytes(design);
-    }
+    // The design as a file would hold it.
+    QByteArray stored() { return EncodeDesignBytes(window.CurrentDesign()); }
     // A click on the preview at a distance from the centre, as a fraction of the wheel radius.
     void clickAt(double fraction)
     {
@@ -144,7 +139,6 @@ TEST_F(UndoWindowTest, EveryKindOfChangeIsOneStepUndoneAndRedoneExactly)
         kind.setUp(*this, window, dialogs);
         stack().clear();
         const QByteArray before = stored();
-        const Int16 radius = window.CurrentDesign().WheelRadius;
         kind.change(*this, window, dialogs);
         const QByteArray after = stored();
         ASSERT_NE(after, before);
@@ -152,7 +146,6 @@ TEST_F(UndoWindowTest, EveryKindOfChangeIsOneStepUndoneAndRedoneExactly)
         EXPECT_EQ(window.MenuItem("mnuUndo").text(), QStringLiteral("&Undo ") + kind.name);
         window.MenuItem("mnuUndo").trigger();
         EXPECT_EQ(stored(), before);
-        EXPECT_EQ(window.CurrentDesign().WheelRadius, radius);
         EXPECT_EQ(window.MenuItem("mnuRedo").text(), QStringLiteral("&Redo ") + kind.name);
         window.MenuItem("mnuRedo").trigger();
         EXPECT_EQ(stored(), after);

@@ -4,6 +4,7 @@
 #include "app/Wheel.h"
 #include "design/DefaultDesign.h"
 #include "design/DesignFile.h"
+#include "design/NormaliseDesign.h"
 #include "host/HostEnvironment.h"
 
 #include "support/QStringPrinter.h"
@@ -64,7 +65,7 @@ TEST_F(WheelWindowTest, LaysOutThePreviewAndTheEditorColumn)
         EXPECT_EQ(window.frmProps().x(), c.client.width() - 197);
         EXPECT_EQ(QSize(surface().ScaleWidth(), surface().ScaleHeight()), c.interior);
         EXPECT_EQ(surface().ScaleLeft, -c.interior.width() / 2.0f);
-        EXPECT_EQ(window.CurrentDesign().WheelRadius, c.wheelRadius);
+        EXPECT_EQ(window.PreviewLayout().WheelRadius, c.wheelRadius);
         // Redrawn at the new size: the outer circle passes straight above the centre.
         const int cx = static_cast<int>(-surface().ScaleLeft);
         const int cy = static_cast<int>(-surface().ScaleTop);
@@ -74,8 +75,42 @@ TEST_F(WheelWindowTest, LaysOutThePreviewAndTheEditorColumn)
             outline = outline || pixel(cx, cy - c.wheelRadius + dy) == 0;
         EXPECT_TRUE(outline) << c.client.width() << "x" << c.client.height();
     }
-    // Redrawing never counts as an edit: the saved design keeps its radius.
+    // The design keeps the radius it was made with.
+    EXPECT_EQ(window.CurrentDesign().WheelRadius, 207);
     EXPECT_EQ(window.SavedDesign().WheelRadius, 207);
+}
+
+// The preview draws the wheel as large as the window allows, whatever radius the file stores:
+// redrawing at any size is no edit. Nothing to undo, nothing to save, and a save writes the file
+// back byte for byte.
+TEST_F(WheelWindowTest, RedrawingAtAnySizeLeavesTheDesignAsItsFileHoldsIt)
+{
+    QTemporaryDir directory;
+    WheelDesign design;
+    MakeDefaultDesign(design);
+    NormaliseDesign(design); // as opening leaves it
+    design.WheelRadius = 150;
+    const QString path = directory.filePath(QStringLiteral("Radius.wh1"));
+    ASSERT_TRUE(WriteDesignFile(path, design).isEmpty());
+    const QByteArray file = EncodeDesignBytes(design);
+    window.LoadStartDesign(path);
+
+    for (const QSize client : {QSize(640, 480), QSize(900, 700), QSize(1200, 500)}) {
+        SCOPED_TRACE(testing::Message() << client.width() << "x" << client.height());
+        showAt(client);
+        window.DrawWheel();
+        EXPECT_NE(window.PreviewLayout().WheelRadius, design.WheelRadius);
+        EXPECT_EQ(EncodeDesignBytes(window.CurrentDesign()), file);
+        EXPECT_EQ(EncodeDesignBytes(window.SavedDesign()), file);
+        EXPECT_EQ(window.History().Stack().count(), 0);
+        EXPECT_FALSE(window.MenuItem("mnuUndo").isEnabled());
+        EXPECT_FALSE(window.Files().HasUnsavedChanges());
+    }
+
+    window.MenuItem("mnuFileSave").trigger();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), file);
 }
 
 TEST_F(WheelWindowTest, KeepsItsMinimumOuterSize)

@@ -96,7 +96,7 @@ protected:
     QTemporaryDir dir;
     DesignDocument document;
     ScriptedDialogs dialogs;
-    RecordingView view{document};
+    RecordingView view;
     FileWorkflow workflow{document, dialogs, view, dir.path() + QStringLiteral("/Wheels & Dials/")};
 };
 
@@ -110,16 +110,13 @@ TEST_F(FileWorkflowTest, NewDesignIsTheDefaultWithoutANameTakenAsSavedAndShown)
     workflow.FileNew();
 
     EXPECT_TRUE(document.CurrentFileName.isEmpty());
-    WheelDesign expected = DefaultDesign();
-    expected.WheelRadius = view.previewRadius;
-    EXPECT_EQ(EncodeDesignBytes(document.CurrentDesign), EncodeDesignBytes(expected));
+    EXPECT_EQ(EncodeDesignBytes(document.CurrentDesign), EncodeDesignBytes(DefaultDesign()));
     EXPECT_FALSE(workflow.HasUnsavedChanges());
     EXPECT_EQ(view.calls, QStringList({"DrawWheel", "UpdateCaption", "RefreshObjectList(false)"}));
 }
 
-TEST_F(FileWorkflowTest, APreviewSizeAloneAsksNothing)
+TEST_F(FileWorkflowTest, ARedrawAloneAsksNothing)
 {
-    view.previewRadius = 377;
     view.DrawWheel();
     EXPECT_FALSE(workflow.HasUnsavedChanges());
     EXPECT_TRUE(workflow.MayClose());
@@ -143,9 +140,9 @@ TEST_F(FileWorkflowTest, OpeningShowsTheDesignAndTakesItAsSavedBeforeTheRedraw)
     EXPECT_EQ(document.CurrentFileName, path);
     EXPECT_EQ(document.CurrentDesign.Description, design.Description);
     EXPECT_EQ(view.calls, QStringList({"UpdateCaption", "RefreshObjectList(false)", "DrawWheel"}));
-    // The radius as the file holds it is the saved one; the redraw's is the preview's.
+    // The radius as the file holds it; the preview's own is no part of the design.
     EXPECT_EQ(document.SavedDesign.WheelRadius, 150);
-    EXPECT_EQ(document.CurrentDesign.WheelRadius, view.previewRadius);
+    EXPECT_EQ(document.CurrentDesign.WheelRadius, 150);
     EXPECT_FALSE(workflow.HasUnsavedChanges());
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -329,9 +326,7 @@ TEST_F(FileWorkflowTest, ASaveWritesTheStoredFormTellsThePathAndLeavesNothingToA
     dialogs.answerFile(path);
     workflow.FileSave();
 
-    WheelDesign expected = document.CurrentDesign;
-    expected.WheelRadius = document.SavedDesign.WheelRadius;
-    EXPECT_EQ(ContentsOf(path), EncodeDesignBytes(expected));
+    EXPECT_EQ(ContentsOf(path), EncodeDesignBytes(document.CurrentDesign));
     EXPECT_EQ(document.CurrentFileName, path);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text,
@@ -344,20 +339,25 @@ TEST_F(FileWorkflowTest, ASaveWritesTheStoredFormTellsThePathAndLeavesNothingToA
     EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
-TEST_F(FileWorkflowTest, TheFileKeepsItsWheelRadiusWhateverThePreviewDrew)
+TEST_F(FileWorkflowTest, TheFileKeepsItsWheelRadius)
 {
     WheelDesign design = DefaultDesign();
     design.WheelRadius = 150;
-    open(writeDesign(QStringLiteral("radius.wh1"), design));
-    view.previewRadius = 333;
+    const QString path = writeDesign(QStringLiteral("radius.wh1"), design);
+    open(path);
+    workflow.FileSave(); // now in the form a save writes
+    const QByteArray original = ContentsOf(path);
+    open(path);
     view.DrawWheel();
+    workflow.FileSave();
+    EXPECT_EQ(ContentsOf(path), original); // opened and saved: byte for byte
+
     edit();
     workflow.FileSave();
-
     WheelDesign written;
-    ASSERT_EQ(ReadDesignFile(document.CurrentFileName, written), QString());
+    ASSERT_EQ(ReadDesignFile(path, written), QString());
     EXPECT_EQ(written.WheelRadius, 150);
-    EXPECT_EQ(document.CurrentDesign.WheelRadius, 333);
+    EXPECT_EQ(document.CurrentDesign.WheelRadius, 150);
     EXPECT_FALSE(workflow.HasUnsavedChanges());
 }
 

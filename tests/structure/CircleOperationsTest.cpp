@@ -21,9 +21,9 @@ std::vector<float> Radii(const WheelDesign &design)
     return radii;
 }
 
-float AtRatio(const WheelDesign &design, double ratio)
+float AtRatio(double ratio)
 {
-    return static_cast<float>(ratio * design.WheelRadius);
+    return static_cast<float>(ratio * PreviewRadius);
 }
 
 // One circle reference of the record, by name, for tables over every reference.
@@ -120,7 +120,7 @@ TEST(AddCircleAt, InsertsByRadiusAndKeepsEveryRingOnItsCircles)
     WheelDesign design = DefaultWheel();
     design.CircleLineColor(4) = 0x123456; // the old circle 4 moves to 5 with all its fields
 
-    EXPECT_EQ(AddCircleAt(design, AtRatio(design, 0.6)), 4);
+    EXPECT_EQ(AddCircleAt(design, AtRatio(0.6), PreviewRadius), 4);
 
     EXPECT_EQ(design.NumCircles, 6);
     EXPECT_EQ(Radii(design), (std::vector<float>{1.0f, 0.9f, 0.8f, 0.6f, 0.3f, 0.2f}));
@@ -160,21 +160,31 @@ TEST(AddCircleAt, PlacesTheNewCircleByItsRoundedRatio)
         {"at the centre: last", 0.0, 6, 0.0f},
         {"between 2 and 3", 0.85, 3, 0.85f},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        WheelDesign design = DefaultWheel();
-        EXPECT_EQ(AddCircleAt(design, AtRatio(design, c.ratio)), c.position);
-        EXPECT_EQ(design.CircleRadius(c.position), c.radius);
-        EXPECT_EQ(design.NumCircles, 6);
-        EXPECT_EQ(design.CircleRadius(1), 1.0f);
+    // By ratio, as the templates add them, and at that distance on the preview, as a click does;
+    // the radius the file stores plays no part in either.
+    const std::function<int(WheelDesign &, double)> ways[] = {
+        [](WheelDesign &design, double ratio) { return AddCircle(design, ratio); },
+        [](WheelDesign &design, double ratio) {
+            design.WheelRadius = 150;
+            return AddCircleAt(design, AtRatio(ratio), PreviewRadius);
+        },
+    };
+    for (const auto &add : ways) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            WheelDesign design = DefaultWheel();
+            EXPECT_EQ(add(design, c.ratio), c.position);
+            EXPECT_EQ(design.CircleRadius(c.position), c.radius);
+            EXPECT_EQ(design.NumCircles, 6);
+            EXPECT_EQ(design.CircleRadius(1), 1.0f);
+        }
     }
 }
 
 TEST(AddCircleAt, AWheelNotYetDrawnAddsInsideTheEdge)
 {
     WheelDesign design = DefaultWheel();
-    design.WheelRadius = 0;
-    EXPECT_EQ(AddCircleAt(design, 0.0f), 2);
+    EXPECT_EQ(AddCircleAt(design, 0.0f, 0), 2);
     EXPECT_EQ(design.CircleRadius(2), 0.999f);
 }
 
@@ -186,7 +196,7 @@ TEST(AddCircleAt, AFullTableTakesNoMoreCircles)
         design.CircleRadius(n) = 1.0f - 0.04f * static_cast<float>(n - 1);
     const WheelDesign before = design;
 
-    EXPECT_EQ(AddCircleAt(design, AtRatio(design, 0.5)), 0);
+    EXPECT_EQ(AddCircleAt(design, AtRatio(0.5), PreviewRadius), 0);
     EXPECT_EQ(FirstDifference(design, before), "");
 }
 
@@ -264,7 +274,7 @@ TEST(CircleReferences, EveryReferenceIsRenumbered)
         reference.of(design) = 4;
         ScriptedDialogs dialogs;
 
-        ASSERT_EQ(AddCircleAt(design, AtRatio(design, 0.9)), 2);
+        ASSERT_EQ(AddCircleAt(design, AtRatio(0.9), PreviewRadius), 2);
         EXPECT_EQ(reference.of(design), 5);
         ASSERT_TRUE(DeleteCircle(design, 3, dialogs));
         ASSERT_TRUE(DeleteCircle(design, 2, dialogs));

@@ -17,7 +17,7 @@ class StructureEditorTest : public testing::Test
 {
 protected:
     // Radius of circle n in preview pixels.
-    float R(int n) const { return CirclePixelRadius(design, n); }
+    float R(int n) const { return CirclePixelRadius(design, n, PreviewRadius); }
 
     // Forgets what was shown so far, so that a test looks at one step.
     void ForgetShown()
@@ -30,8 +30,8 @@ protected:
     // Selects circle n with a click on it (press and release at one point).
     void ClickCircle(int n)
     {
-        editor.PreviewLeftPress(0, R(n));
-        editor.PreviewLeftRelease(0, R(n));
+        editor.PreviewLeftPress(0, R(n), PreviewRadius);
+        editor.PreviewLeftRelease(0, R(n), PreviewRadius);
         ASSERT_EQ(editor.selectedCircle(), n);
         ForgetShown();
     }
@@ -195,7 +195,7 @@ TEST_F(StructureEditorTest, AddCircleModeDrawsOnlyTheNewCircle)
     editor.mnuNewCircle();
     ForgetShown();
 
-    editor.PreviewLeftPress(0, -0.6f * static_cast<float>(design.WheelRadius));
+    editor.PreviewLeftPress(0, -0.6f * static_cast<float>(PreviewRadius), PreviewRadius);
 
     EXPECT_EQ(design.NumCircles, 6);
     EXPECT_EQ(design.CircleRadius(4), 0.6f);
@@ -215,13 +215,41 @@ TEST_F(StructureEditorTest, AddChartModeAddsOnTheRingOfThePress)
     editor.mnuAddChart();
     ForgetShown();
 
-    editor.PreviewLeftPress(196, 0); // between circles 1 (207) and 2 (186.3)
+    editor.PreviewLeftPress(196, 0, PreviewRadius); // between circles 1 (207) and 2 (186.3)
 
     EXPECT_EQ(design.NumCharts, 2);
     EXPECT_EQ(design.Planets(2).InnerCircle, 2);
     EXPECT_EQ(design.Planets(2).OuterCircle, 1);
     EXPECT_EQ(view.calls, Then(Refresh, "SetCrossPointer(false)"));
     EXPECT_FALSE(editor.addChartMode());
+}
+
+// The radius the file stores is not the preview's: selecting, dragging and placing work on the
+// wheel as the preview drew it, and the stored radius stays as it was.
+TEST_F(StructureEditorTest, WorksOnTheWheelAsThePreviewDrewIt)
+{
+    design.WheelRadius = 100;
+    constexpr Int16 drawn = 300;
+    constexpr float circle3 = 0.8f * drawn;
+
+    editor.PreviewLeftPress(0, circle3 + 2, drawn);
+    EXPECT_EQ(editor.selectedCircle(), 3);
+    EXPECT_EQ(view.markerRadii, std::vector<float>{circle3});
+    editor.PreviewLeftDrag(0, 0.7f * drawn, drawn);
+    EXPECT_FLOAT_EQ(view.markerRadii.back(), 0.7f * drawn);
+    editor.PreviewLeftRelease(0, 0.7f * drawn, drawn);
+    EXPECT_EQ(design.CircleRadius(3), 0.7f);
+
+    editor.mnuNewCircle();
+    editor.PreviewLeftPress(0.5f * drawn, 0, drawn);
+    EXPECT_EQ(design.CircleRadius(4), 0.5f);
+
+    editor.mnuAddChart();
+    editor.PreviewLeftPress(0.96f * drawn, 0, drawn); // between circles 1 and 2
+    ASSERT_EQ(design.NumCharts, 2);
+    EXPECT_EQ(design.Planets(2).InnerCircle, 2);
+    EXPECT_EQ(design.Planets(2).OuterCircle, 1);
+    EXPECT_EQ(design.WheelRadius, 100);
 }
 
 // The press ends its mode and resets the pointer whatever became of the placement.
@@ -268,7 +296,7 @@ TEST_F(StructureEditorTest, AModeConsumesItsPressEvenWhenNothingChanges)
         const WheelDesign before = design;
         ForgetShown();
 
-        editor.PreviewLeftPress(c.d, 0);
+        editor.PreviewLeftPress(c.d, 0, PreviewRadius);
 
         EXPECT_EQ(FirstDifference(design, before), "");
         EXPECT_EQ(view.calls, c.calls);
@@ -319,7 +347,7 @@ TEST_F(StructureEditorTest, DeleteChartModeAsksForTheChartOnTheRing)
         ForgetShown();
         dialogs.answerNext(c.answer);
 
-        editor.PreviewLeftPress(0, c.d);
+        editor.PreviewLeftPress(0, c.d, PreviewRadius);
 
         ExpectOneMessage(QString::fromLatin1(c.question), 1, ConfirmTitle);
         EXPECT_EQ(design.NumCharts, c.charts);
@@ -330,7 +358,7 @@ TEST_F(StructureEditorTest, DeleteChartModeAsksForTheChartOnTheRing)
 
 TEST_F(StructureEditorTest, APlainPressSelectsTheNearestCircle)
 {
-    editor.PreviewLeftPress(-3, R(3) + 4);
+    editor.PreviewLeftPress(-3, R(3) + 4, PreviewRadius);
 
     EXPECT_EQ(editor.selectedCircle(), 3);
     EXPECT_EQ(editor.pressX(), -3);
@@ -339,7 +367,7 @@ TEST_F(StructureEditorTest, APlainPressSelectsTheNearestCircle)
     EXPECT_EQ(view.markerRadii, std::vector<float>{R(3)});
 
     // A release without movement keeps the selection and its marker.
-    editor.PreviewLeftRelease(-3, R(3) + 4);
+    editor.PreviewLeftRelease(-3, R(3) + 4, PreviewRadius);
     EXPECT_EQ(editor.selectedCircle(), 3);
     EXPECT_EQ(editor.pressX(), 0);
     EXPECT_EQ(editor.pressY(), 0);
@@ -367,7 +395,7 @@ TEST_F(StructureEditorTest, TheRubberBandStaysBetweenTheNeighbours)
         SCOPED_TRACE(c.what);
         editor.SetSelectedCircle(c.circle);
         ForgetShown();
-        editor.PreviewLeftDrag(c.d, 0);
+        editor.PreviewLeftDrag(c.d, 0, PreviewRadius);
         EXPECT_EQ(view.calls, Calls{"DrawCircleMarker"});
         EXPECT_EQ(view.markerRadii, std::vector<float>{c.marker});
     }
@@ -380,10 +408,10 @@ TEST_F(StructureEditorTest, ACircleWithoutRoomStaysBetweenItsNeighbours)
 {
     design = WheelOf({1.0f, 0.8f, 0.8f, 0.8f, 0.2f}, {{5, 4}});
     editor.SetSelectedCircle(3);
-    editor.PreviewLeftDrag(1, 0);
+    editor.PreviewLeftDrag(1, 0, PreviewRadius);
     EXPECT_EQ(view.markerRadii, std::vector<float>{R(2)});
 
-    editor.PreviewLeftRelease(1, 0);
+    editor.PreviewLeftRelease(1, 0, PreviewRadius);
     EXPECT_EQ(design.CircleRadius(3), 0.8f);
     EXPECT_EQ(design.CircleRadius(2), 0.8f);
 }
@@ -406,10 +434,10 @@ TEST_F(StructureEditorTest, TheReleaseCommitsTheClampedRadius)
         SCOPED_TRACE(c.what);
         design = DefaultWheel();
         ClickCircle(c.circle);
-        editor.PreviewLeftDrag(c.x, c.y);
+        editor.PreviewLeftDrag(c.x, c.y, PreviewRadius);
         ForgetShown();
 
-        editor.PreviewLeftRelease(c.x, c.y);
+        editor.PreviewLeftRelease(c.x, c.y, PreviewRadius);
 
         EXPECT_EQ(design.CircleRadius(c.circle), c.radius);
         EXPECT_EQ(view.calls,
@@ -421,13 +449,13 @@ TEST_F(StructureEditorTest, TheReleaseCommitsTheClampedRadius)
 
 TEST_F(StructureEditorTest, CircleOneIsSelectedButNeverDragged)
 {
-    editor.PreviewLeftPress(R(1) + 5, 0);
+    editor.PreviewLeftPress(R(1) + 5, 0, PreviewRadius);
     EXPECT_EQ(editor.selectedCircle(), 1);
     EXPECT_EQ(view.markerRadii, std::vector<float>{R(1)});
     ForgetShown();
 
-    editor.PreviewLeftDrag(0, 150);
-    editor.PreviewLeftRelease(0, 150);
+    editor.PreviewLeftDrag(0, 150, PreviewRadius);
+    editor.PreviewLeftRelease(0, 150, PreviewRadius);
 
     EXPECT_TRUE(view.calls.empty());
     EXPECT_EQ(design.CircleRadius(1), 1.0f);
@@ -437,16 +465,16 @@ TEST_F(StructureEditorTest, CircleOneIsSelectedButNeverDragged)
 TEST_F(StructureEditorTest, AReleaseWithinAThousandthChangesNothing)
 {
     ClickCircle(3);
-    editor.PreviewLeftPress(R(3), 0);
+    editor.PreviewLeftPress(R(3), 0, PreviewRadius);
     ForgetShown();
 
-    editor.PreviewLeftRelease(R(3) + 0.1f, 0); // 0.0005 of the wheel radius
+    editor.PreviewLeftRelease(R(3) + 0.1f, 0, PreviewRadius); // 0.0005 of the wheel radius
 
     EXPECT_EQ(design.CircleRadius(3), 0.8f);
     EXPECT_EQ(editor.selectedCircle(), 3);
     EXPECT_TRUE(view.calls.empty());
 
-    editor.PreviewLeftRelease(R(3) + 0.5f, 0); // 0.0024
+    editor.PreviewLeftRelease(R(3) + 0.5f, 0, PreviewRadius); // 0.0024
     EXPECT_EQ(design.CircleRadius(3), 0.802f);
     EXPECT_EQ(editor.selectedCircle(), 0);
 }
@@ -474,8 +502,8 @@ TEST_F(StructureEditorTest, APlacementPressEndsTheSelection)
             dialogs.answerNext(MessageResult::Cancel); // the chart deletion is not confirmed
         ForgetShown();
 
-        editor.PreviewLeftPress(c.x, 0);
-        editor.PreviewLeftRelease(c.x, 0);
+        editor.PreviewLeftPress(c.x, 0, PreviewRadius);
+        editor.PreviewLeftRelease(c.x, 0, PreviewRadius);
 
         EXPECT_EQ(design.CircleRadius(2), 0.9f);
         EXPECT_EQ(editor.selectedCircle(), 0);

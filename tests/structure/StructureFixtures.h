@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
-// The new design: circles 1.0, 0.9, 0.8, 0.3, 0.2 at a wheel radius of 207 pixels; chart 1's
-// planets between circles 4 and 3.
+// The wheel's radius in pixels on a preview of the window's design size.
+inline constexpr Int16 PreviewRadius = 207;
+
+// The new design: circles 1.0, 0.9, 0.8, 0.3, 0.2 (at 207, 186.3, 165.6, 62.1 and 41.4 pixels
+// on the preview); chart 1's planets between circles 4 and 3.
 inline WheelDesign DefaultWheel()
 {
     WheelDesign design;

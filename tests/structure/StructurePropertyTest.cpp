@@ -129,7 +129,7 @@ TEST(StructureProperty, RandomEditsKeepTheDesignWhole)
             const int kind = step(random);
             switch (kind) {
             case 0:
-                AddCircleAt(design, distance(random));
+                AddCircleAt(design, distance(random), PreviewRadius);
                 break;
             case 1:
                 DeleteCircle(design, number(random), dialogs);
@@ -143,9 +143,9 @@ TEST(StructureProperty, RandomEditsKeepTheDesignWhole)
             case 4: {
                 const float from = distance(random);
                 const float to = distance(random);
-                editor.PreviewLeftPress(from, 0);
-                editor.PreviewLeftDrag(0, to);
-                editor.PreviewLeftRelease(0, to);
+                editor.PreviewLeftPress(from, 0, PreviewRadius);
+                editor.PreviewLeftDrag(0, to, PreviewRadius);
+                editor.PreviewLeftRelease(0, to, PreviewRadius);
                 break;
             }
             default:
