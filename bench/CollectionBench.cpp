@@ -7,6 +7,8 @@
 #include "app/ChartCollectionDialog.h"
 #include "collection/AafFormat.h"
 
+#include <QLineEdit>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -49,45 +51,93 @@ RecordsRead Births(int count, int seed)
     return read;
 }
 
-struct BenchCollection
+// Qt SQL's registry of connections and drivers is global, and its clean-up runs as the
+// application object is destroyed. The benchmarks' application is made on first use, after the
+// program has started; the registry, made here as the program starts, is destroyed after it.
+[[maybe_unused]] const bool SqlRegistryMadeFirst =
+    !QSqlDatabase::drivers().isEmpty() && !QSqlDatabase::contains(QStringLiteral("none"));
+
+// The collection of 100,000 births, made once for the program (their import takes a while) and
+// closed, its connection removed and its folder deleted, before the application object goes.
+class FullCollection
 {
-    QTemporaryDir folder;
-    std::unique_ptr<ChartCollection> collection;
+public:
+    static ChartCollection &Get()
+    {
+        if (!s_made) {
+            EnsureGuiApplication();
+            s_made = new FullCollection;
+            qAddPostRoutine(&FullCollection::Release);
+        }
+        return *s_made->m_collection;
+    }
+
+private:
+    FullCollection()
+    {
+        QString error;
+        m_collection = ChartCollection::Open(m_folder.filePath(QStringLiteral("charts.sqlite")), error);
+        if (!m_collection)
+            qFatal("%s", qPrintable(error));
+        m_collection->Import(Births(CollectionSize, 0));
+    }
+    static void Release()
+    {
+        delete s_made;
+        s_made = nullptr;
+    }
+
+    static inline FullCollection *s_made = nullptr;
+    QTemporaryDir m_folder;
+    std::unique_ptr<ChartCollection> m_collection;
 };
 
-// Made once for the program: the 100,000 births take a while to import.
-BenchCollection &Full()
+// What the dialog asks of the collection for each key typed: how many charts match (as far as
+// the list shows them) and its first page of rows.
+void CollectionSearch(benchmark::State &state, const char16_t *typed, CollectionSort sort)
 {
-    static BenchCollection full = [] {
-        EnsureGuiApplication();
-        BenchCollection made;
-        QString error;
-        made.collection =
-            ChartCollection::Open(made.folder.filePath(QStringLiteral("charts.sqlite")), error);
-        made.collection->Import(Births(CollectionSize, 0));
-        return made;
-    }();
-    return full;
-}
-
-void SearchAsYouType(benchmark::State &state, const char16_t *typed)
-{
-    ChartCollection &collection = *Full().collection;
+    ChartCollection &collection = FullCollection::Get();
     CollectionQuery query;
     query.Text = QString::fromUtf16(typed);
-    query.Limit = 1001; // as the dialog asks
+    query.Sort = sort;
+    query.Limit = 100;
     for (auto _ : state) {
+        benchmark::DoNotOptimize(collection.CountMatching(query.Text, 1001));
         std::vector<CollectionRecord> found = collection.Find(query);
         benchmark::DoNotOptimize(found);
     }
 }
-BENCHMARK_CAPTURE(SearchAsYouType, "m", u"m")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchAsYouType, "mul", u"mul")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchAsYouType, "zoe dup", u"zoe dup")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchAsYouType, "sao", u"sao")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchAsYouType, "12345", u"12345")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollectionSearch, "m", u"m", CollectionSort::Name)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollectionSearch, "mul", u"mul", CollectionSort::Name)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollectionSearch, "muller anna", u"muller anna", CollectionSort::Name)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollectionSearch, "zoe dup", u"zoe dup", CollectionSort::Name)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollectionSearch, "sao", u"sao", CollectionSort::Name)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollectionSearch, "12345", u"12345", CollectionSort::Name)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollectionSearch, "client research", u"client research", CollectionSort::Name)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollectionSearch, "m by date", u"m", CollectionSort::Date)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollectionSearch, "sao by rating", u"sao", CollectionSort::Rating)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollectionSearch, "everything by time", u"", CollectionSort::Time)->Unit(benchmark::kMillisecond);
 
-void ImportAaf(benchmark::State &state)
+// A key typed into the open dialog: the search, the list reset and painted.
+void CollectionDialogTyping(benchmark::State &state)
+{
+    ChartCollection &collection = FullCollection::Get();
+    SilentDialogs dialogs;
+    ChartCollectionDialog dialog(collection, dialogs, {});
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto *search = dialog.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+    const QString typed[] = {QStringLiteral("m"), QStringLiteral("mu"), QStringLiteral("mul")};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        search->setText(typed[next++ % std::size(typed)]);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(dialog.shown().size());
+    }
+}
+BENCHMARK(CollectionDialogTyping)->Unit(benchmark::kMillisecond);
+
+void CollectionImportAaf(benchmark::State &state)
 {
     EnsureGuiApplication();
     const QByteArray aaf = WriteAaf(Births(ImportSize, 1).Records);
@@ -102,11 +152,11 @@ void ImportAaf(benchmark::State &state)
             state.SkipWithError("not every record was added");
     }
 }
-BENCHMARK(ImportAaf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(CollectionImportAaf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void OpenDialog(benchmark::State &state)
+void CollectionDialogOpen(benchmark::State &state)
 {
-    const QString path = Full().collection->Path();
+    const QString path = FullCollection::Get().Path();
     SilentDialogs dialogs;
     // As the menu opens it: the collection file, then the dialog with its first rows.
     for (auto _ : state) {
@@ -118,6 +168,6 @@ void OpenDialog(benchmark::State &state)
         benchmark::DoNotOptimize(dialog.shown().size());
     }
 }
-BENCHMARK(OpenDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(CollectionDialogOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace

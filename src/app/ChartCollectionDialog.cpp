@@ -20,6 +20,9 @@ namespace {
 
 // Enough rows to scroll through; typing narrows the rest.
 constexpr int ShownLimit = 1000;
+// The rows read at a time: more than a screenful, read again as the list is scrolled on, so
+// that a search as the user types reads only what is seen.
+constexpr int PageRows = 100;
 constexpr int ListedRefusals = 20;
 
 struct Column
@@ -47,19 +50,46 @@ QList<FileDialogFilter> CollectionFileFilters()
 
 } // namespace
 
+// The rows of a search, read a page at a time as the view asks for more.
 class CollectionTableModel : public QAbstractTableModel
 {
 public:
-    CollectionTableModel(std::function<void()> sorted, QObject *parent)
+    // The records from offset on, count of them at most.
+    using ReadPage = std::function<std::vector<CollectionRecord>(int offset, int count)>;
+
+    CollectionTableModel(std::function<void()> sorted, ReadPage readPage, QObject *parent)
         : QAbstractTableModel(parent)
         , m_sorted(std::move(sorted))
+        , m_readPage(std::move(readPage))
     {}
 
-    void setRecords(std::vector<CollectionRecord> records)
+    // A new search: its first page and how many rows it has in all.
+    void setRecords(std::vector<CollectionRecord> first, int rows)
     {
         beginResetModel();
-        m_records = std::move(records);
+        m_records = std::move(first);
+        m_rows = rows;
         endResetModel();
+    }
+    bool canFetchMore(const QModelIndex &parent) const override
+    {
+        return !parent.isValid() && int(m_records.size()) < m_rows;
+    }
+    void fetchMore(const QModelIndex &parent) override
+    {
+        if (!canFetchMore(parent))
+            return;
+        const int read = int(m_records.size());
+        std::vector<CollectionRecord> more = m_readPage(read, std::min(PageRows, m_rows - read));
+        // Fewer than counted: the collection changed meanwhile; what is shown stays.
+        if (more.empty()) {
+            m_rows = read;
+            return;
+        }
+        beginInsertRows({}, read, read + int(more.size()) - 1);
+        m_records.insert(m_records.end(), std::make_move_iterator(more.begin()),
+                         std::make_move_iterator(more.end()));
+        endInsertRows();
     }
     const std::vector<CollectionRecord> &records() const { return m_records; }
     CollectionSort sort() const { return m_sort; }
@@ -98,7 +128,9 @@ public:
 
 private:
     std::function<void()> m_sorted;
+    ReadPage m_readPage;
     std::vector<CollectionRecord> m_records;
+    int m_rows = 0;
     CollectionSort m_sort = CollectionSort::Name;
     bool m_descending = false;
 };
@@ -111,7 +143,9 @@ ChartCollectionDialog::ChartCollectionDialog(ChartCollection &collection,
     , m_collection(collection)
     , m_dialogs(dialogs)
     , m_inUse(inUse)
-    , m_model(new CollectionTableModel([this] { search(); }, this))
+    , m_model(new CollectionTableModel([this] { search(); },
+                                       [this](int offset, int count) { return page(offset, count); },
+                                       this))
     , m_search(new QLineEdit(this))
     , m_table(new QTableView(this))
     , m_count(new QLabel(this))
@@ -181,22 +215,29 @@ const std::vector<CollectionRecord> &ChartCollectionDialog::shown() const
     return m_model->records();
 }
 
-void ChartCollectionDialog::search()
+std::vector<CollectionRecord> ChartCollectionDialog::page(int offset, int count) const
 {
     CollectionQuery query;
     query.Text = m_search->text();
     query.Sort = m_model->sort();
     query.Descending = m_model->descending();
-    query.Limit = ShownLimit + 1;
-    std::vector<CollectionRecord> records = m_collection.Find(query);
-    const bool more = records.size() > std::size_t(ShownLimit);
-    if (more)
-        records.resize(ShownLimit);
+    query.Offset = offset;
+    query.Limit = count;
+    return m_collection.Find(query);
+}
+
+void ChartCollectionDialog::search()
+{
+    const qint64 matching = m_collection.CountMatching(m_search->text(), ShownLimit + 1);
+    const int rows = int(std::min<qint64>(matching, ShownLimit));
     const QLocale locale;
-    m_count->setText(more ? QStringLiteral("The first %1 of %2 charts; type to find others")
-                                .arg(locale.toString(ShownLimit), locale.toString(m_collection.Count()))
-                          : QStringLiteral("%1 charts").arg(locale.toString(qlonglong(records.size()))));
-    m_model->setRecords(std::move(records));
+    m_count->setText(matching > ShownLimit
+                         ? QStringLiteral("The first %1 of %2 charts; type to find others")
+                               .arg(locale.toString(ShownLimit), locale.toString(m_collection.Count()))
+                         : QStringLiteral("%1 charts").arg(locale.toString(qlonglong(matching))));
+    // A limit of none would read them all.
+    m_model->setRecords(rows > 0 ? page(0, std::min(rows, PageRows)) : std::vector<CollectionRecord>(),
+                        rows);
     if (!m_model->records().empty())
         m_table->selectRow(0);
     selectionChanged();

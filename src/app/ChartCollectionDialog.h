@@ -41,10 +41,12 @@ public:
 
     // The record and chart chosen when the dialog was accepted.
     const std::optional<CollectionChoice> &choice() const { return m_choice; }
-    // The records on show, in their order.
+    // The records read into the list, in their order: the first page of a search, and more as
+    // the list is scrolled on.
     const std::vector<CollectionRecord> &shown() const;
 
 private:
+    std::vector<CollectionRecord> page(int offset, int count) const;
     void search();
     void use(int chart);
     void addInUse();

@@ -23,7 +23,8 @@ struct CollectionQuery
     QString Text; // what the user typed; empty: every record
     CollectionSort Sort = CollectionSort::Name;
     bool Descending = false;
-    int Limit = 0; // 0: no limit
+    int Limit = 0;  // 0: no limit
+    int Offset = 0; // the matches passed over before the first one returned
 };
 
 // What an import did: every record read is added, skipped as a duplicate (the same name, moment
@@ -44,7 +45,7 @@ class ChartCollection
 {
 public:
     // The schema version this build writes (PRAGMA user_version); older files are upgraded.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     ~ChartCollection();
     ChartCollection(const ChartCollection &) = delete;
@@ -62,6 +63,9 @@ public:
     // The records matching the query, sorted; every word typed must start a word of the name,
     // the place or the tags.
     std::vector<CollectionRecord> Find(const CollectionQuery &query) const;
+    // How many records the text typed matches, counted up to cap at most: what a list showing
+    // the first cap - 1 needs to say whether there are more.
+    qint64 CountMatching(const QString &text, qint64 cap) const;
     std::optional<CollectionRecord> Get(qint64 id) const;
 
     // Each returns an empty string or why nothing was changed. Add gives the record its id and
@@ -78,12 +82,21 @@ public:
 
 private:
     ChartCollection(QString path, QString connection);
+    class RecordWriter;
+    struct WordRange;
+
     QString Upgrade();
-    QString Insert(CollectionRecord &record, bool &duplicate);
-    QString Keep(CollectionRecord &record);
+    QString Keep(RecordWriter &writer, CollectionRecord &record);
     QString Delete(qint64 id);
-    QString WriteWords(const CollectionRecord &record);
     QString Transaction(const std::function<QString()> &change);
+    std::vector<WordRange> WordRanges(const QString &text, qint64 enough) const;
+    qint64 CountMatching(const std::vector<WordRange> &words, qint64 cap) const;
+    qint64 RecordsAtMost() const;
+    static QVariantList RangeBounds(const std::vector<WordRange> &words);
+    qint64 Number(const QString &sql, const QVariantList &bounds) const;
+    // index: the index of the order it names, by which the first records are taken.
+    qint64 MatchesWithin(const std::vector<WordRange> &words, const QString &index,
+                         const QString &order, qint64 first, qint64 cap) const;
 
     QString m_path;
     QString m_connection;

@@ -1,6 +1,7 @@
 #include "collection/CsvFormat.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -69,8 +70,36 @@ QChar SeparatorOf(const QString &text)
                                                                            : QLatin1Char(',');
 }
 
-QString CellText(const QString &text)
+// A cell a spreadsheet would take for a formula (= + - @, or a tab or carriage return before
+// one) is written after a single quote, which spreadsheets show as text; a cell that starts with
+// the quote itself gets a second one, so that the reader can take the guard off again. Numbers
+// (a longitude of -2.35) are no formula and stay as they are.
+constexpr char16_t FormulaGuard = u'\'';
+constexpr std::u16string_view FormulaStarts = u"=+-@\t\r";
+
+bool StartsLikeAFormula(QStringView text)
 {
+    return !text.isEmpty() && (text.front() == FormulaGuard ||
+                               FormulaStarts.find(text.front().unicode()) != FormulaStarts.npos);
+}
+
+QString Guarded(const QString &text)
+{
+    bool number = false;
+    text.toDouble(&number);
+    return StartsLikeAFormula(text) && !number ? QChar(FormulaGuard) + text : text;
+}
+
+QString Unguarded(const QString &cell)
+{
+    if (cell.startsWith(FormulaGuard) && StartsLikeAFormula(QStringView(cell).sliced(1)))
+        return cell.sliced(1);
+    return cell;
+}
+
+QString CellText(const QString &field)
+{
+    const QString text = Guarded(field);
     const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';')) ||
                        text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')) ||
                        text.contains(QLatin1Char('\r')) || text != text.trimmed();
@@ -135,7 +164,7 @@ RecordsRead ReadCsv(QByteArrayView bytes)
         std::vector<RecordFieldValue> values;
         for (qsizetype i = 0; i < row.cells.size(); ++i)
             if (columns[std::size_t(i)])
-                values.push_back({columns[std::size_t(i)], row.cells.at(i)});
+                values.push_back({columns[std::size_t(i)], Unguarded(row.cells.at(i))});
         CollectionRecord record;
         QString problem = SetRecordFields(record, values);
         if (problem.isEmpty())

@@ -105,7 +105,9 @@ QString ChartSelection::UseEntered(const ChartFileData &charts)
 
 QString ChartSelection::SaveFile(const QString &path)
 {
-    if (const QString error = SaveWholeFile(path, WriteChartFile(WithAspects(m_inUse)));
+    // A chart file holds births: readable by its owner alone.
+    if (const QString error = SaveWholeFile(path, WriteChartFile(WithAspects(m_inUse)),
+                                            FileAccess::Private);
         !error.isEmpty())
         return CannotBeWrittenMessage(path, error);
     if (m_source != ChartSource::Sample) {

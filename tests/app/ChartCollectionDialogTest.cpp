@@ -4,8 +4,10 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -115,6 +117,37 @@ TEST_F(ChartCollectionDialogTest, UseFollowsTheChartsInUseAndDeleteAsksFirst)
     ASSERT_TRUE(dialog.choice());
     EXPECT_EQ(dialog.choice()->Chart, 2);
     EXPECT_EQ(dialog.choice()->Record.Name, QStringLiteral("In Use"));
+}
+
+// The list reads a page of rows at a time: scrolling on to the end reads the next, in the same
+// order as the whole search, until every match is listed.
+TEST_F(ChartCollectionDialogTest, ScrollingOnReadsTheNextRows)
+{
+    RecordsRead read;
+    for (int i = 0; i < 230; ++i) {
+        read.Records.push_back(Birth(QStringLiteral("Marie %1").arg(i), QStringLiteral("Mâcon, FR"),
+                                     1900 + i % 100));
+        read.Lines.push_back(i + 1);
+    }
+    ASSERT_EQ(m_collection->Import(read).Added, 230);
+    ChartCollectionDialog dialog(*m_collection, m_dialogs, {});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClicks(dialog.findChild<QLineEdit *>(QStringLiteral("txtSearch")), QStringLiteral("ma"));
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("lblCount"))->text(), QStringLiteral("231 charts"));
+    EXPECT_EQ(dialog.shown().size(), 100u);
+
+    auto *table = dialog.findChild<QTableView *>(QStringLiteral("tblCharts"));
+    table->setFocus();
+    for (int page = 0; page < 5 && dialog.shown().size() < 231; ++page)
+        QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+    ASSERT_EQ(dialog.shown().size(), 231u);
+    CollectionQuery all;
+    all.Text = QStringLiteral("ma");
+    QStringList expected;
+    for (const CollectionRecord &record : m_collection->Find(all))
+        expected.append(record.Name);
+    EXPECT_EQ(Names(dialog), expected);
 }
 
 } // namespace

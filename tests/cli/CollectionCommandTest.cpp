@@ -81,6 +81,8 @@ TEST_F(CollectionCommandTest, ImportsListsInTheDocumentedKeyOrderExportsAndRemov
 
     run = collection({QStringLiteral("export"), QStringLiteral("ferber"), path(QStringLiteral("one.json"))});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(::stat(QFile::encodeName(path(QStringLiteral("one.json"))).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
     const CliRun chart = RunTool({QStringLiteral("chart"), path(QStringLiteral("one.json"))});
     EXPECT_EQ(chart.exitCode, 0) << chart.err.toStdString();
 

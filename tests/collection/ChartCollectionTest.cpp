@@ -158,6 +158,130 @@ TEST_F(ChartCollectionTest, SearchIgnoresCaseAndAccentsOverNamePlaceAndTags)
               (QStringList{QStringLiteral("Ana Lopez"), QStringLiteral("Zoë Dupont")}));
 }
 
+// A page of a search (what the dialog reads as the list scrolls) is the same stretch of the whole
+// sorted list, whichever way the collection finds it: walking a sort order or sorting matches.
+TEST_F(ChartCollectionTest, PagesOfASearchAreStretchesOfTheWholeOrderInEverySort)
+{
+    auto collection = open();
+    ASSERT_TRUE(collection);
+    const QString surnames[] = {QStringLiteral("Müller"), QStringLiteral("Dupont"),
+                                QStringLiteral("Zoë"), QStringLiteral("Anders")};
+    const QString places[] = {QStringLiteral("München, DE"), QStringLiteral("Paris, FR"),
+                              QStringLiteral("Mâcon, FR")};
+    const char *const ratings[] = {"AA", "", "C", "XX", "B"};
+    std::vector<CollectionRecord> births;
+    for (int i = 0; i < 240; ++i) {
+        CollectionRecord birth = Birth(
+            QStringLiteral("%1, Marie %2").arg(surnames[i % 4 == 3 ? 3 : (i / 60) % 3]).arg(i),
+            places[i % 3], QDate(1900, 1, 1).addDays(i * 37 % 9000), QTime(i % 24, i % 60));
+        birth.Rating = QString::fromLatin1(ratings[i % 5]);
+        birth.Tags = QStringList{i % 7 ? QStringLiteral("client") : QStringLiteral("research")};
+        births.push_back(birth);
+    }
+    ASSERT_EQ(collection->Import(ReadOf(births)).Added, 240);
+
+    const char *const texts[] = {"", "m", "mul", "marie mu", "zoe 1", "client research", "17"};
+    const std::pair<CollectionSort, bool> orders[] = {
+        {CollectionSort::Name, false},  {CollectionSort::Name, true},  {CollectionSort::Date, false},
+        {CollectionSort::Time, true},   {CollectionSort::Place, false}, {CollectionSort::Rating, false},
+        {CollectionSort::Rating, true}, {CollectionSort::Tags, false},
+    };
+    for (const char *text : texts) {
+        for (const auto &[sort, descending] : orders) {
+            {
+                CollectionQuery query;
+                query.Text = QString::fromUtf8(text);
+                query.Sort = sort;
+                query.Descending = descending;
+                const std::vector<CollectionRecord> all = collection->Find(query);
+                SCOPED_TRACE(testing::Message() << '"' << text << "\" sort " << int(sort)
+                                                << (descending ? " descending" : ""));
+                EXPECT_EQ(collection->CountMatching(query.Text, 50), std::min<qint64>(all.size(), 50));
+                for (const int offset : {0, 100}) {
+                    query.Offset = offset;
+                    query.Limit = 10;
+                    const std::vector<CollectionRecord> page = collection->Find(query);
+                    const std::size_t from = std::min<std::size_t>(offset, all.size());
+                    const std::size_t to = std::min<std::size_t>(offset + 10, all.size());
+                    EXPECT_EQ(Names(page), Names({all.begin() + from, all.begin() + to}))
+                        << "offset " << offset;
+                }
+            }
+        }
+    }
+
+    // The whole order, as each column sorts: ratings best first, the unrated last.
+    CollectionQuery byRating;
+    byRating.Text = QStringLiteral("marie 1");
+    byRating.Sort = CollectionSort::Rating;
+    QStringList ranks;
+    for (const CollectionRecord &record : collection->Find(byRating))
+        if (ranks.isEmpty() || ranks.back() != record.Rating)
+            ranks.append(record.Rating);
+    EXPECT_EQ(ranks, (QStringList{QStringLiteral("AA"), QStringLiteral("B"), QStringLiteral("C"),
+                                  QStringLiteral("XX"), QString()}));
+}
+
+// A file as the first version left it (before the indexes every column sorts by) is brought up
+// to date when opened, its records kept and found.
+TEST_F(ChartCollectionTest, AnOlderCollectionIsUpgradedKeepingItsRecords)
+{
+    {
+        auto collection = open();
+        ASSERT_TRUE(collection);
+        RecordsRead read = ReadOf({
+            Birth(QStringLiteral("Zoë Dupont"), QStringLiteral("Paris, FR"), QDate(1980, 3, 1), QTime(6, 45)),
+            Birth(QStringLiteral("Jürgen Groß"), QStringLiteral("München, DE"), QDate(1960, 1, 2), QTime(1, 2)),
+        });
+        read.Records[1].Rating = QStringLiteral("AA");
+        ASSERT_EQ(collection->Import(read).Added, 2);
+    }
+    const auto run = [this](const QStringList &statements) {
+        QStringList results;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+            database.setDatabaseName(path());
+            EXPECT_TRUE(database.open());
+            QSqlQuery query(database);
+            for (const QString &statement : statements) {
+                EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+                while (query.next())
+                    results.append(query.value(0).toString());
+            }
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("older"));
+        return results;
+    };
+    run({QStringLiteral("DROP INDEX charts_by_place"), QStringLiteral("DROP INDEX charts_by_moment"),
+         QStringLiteral("DROP INDEX charts_by_time"), QStringLiteral("DROP INDEX charts_by_tags"),
+         QStringLiteral("DROP INDEX charts_by_rating"), QStringLiteral("DROP INDEX charts_sort_keys"),
+         QStringLiteral("CREATE INDEX charts_by_place ON charts (place_key)"),
+         QStringLiteral("CREATE INDEX charts_by_moment ON charts (moment_key)"),
+         QStringLiteral("PRAGMA user_version=1")});
+
+    auto collection = open();
+    ASSERT_TRUE(collection);
+    EXPECT_EQ(collection->Count(), 2);
+    CollectionQuery query;
+    query.Text = QStringLiteral("munchen");
+    EXPECT_EQ(Names(collection->Find(query)), QStringList{QStringLiteral("Jürgen Groß")});
+    query.Text.clear();
+    query.Sort = CollectionSort::Rating;
+    query.Limit = 1;
+    EXPECT_EQ(Names(collection->Find(query)), QStringList{QStringLiteral("Jürgen Groß")});
+    collection.reset();
+
+    EXPECT_EQ(run({QStringLiteral("PRAGMA user_version")}),
+              QStringList{QString::number(ChartCollection::SchemaVersion)});
+    EXPECT_EQ(run({QStringLiteral("SELECT name FROM pragma_index_info('charts_by_place')")}),
+              (QStringList{QStringLiteral("place_key"), QStringLiteral("name_key")}));
+    EXPECT_EQ(run({QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                                  "name IN ('charts_by_time', 'charts_by_tags', "
+                                  "'charts_by_rating', 'charts_sort_keys')")}),
+              QStringList{QStringLiteral("4")});
+}
+
 TEST_F(ChartCollectionTest, ImportCountsDuplicatesAndRefusalsAndAReimportAddsNothing)
 {
     auto collection = open();
@@ -275,6 +399,38 @@ TEST_F(ChartCollectionTest, ACsvMayOrderItsColumnsAnyWayAndUseSemicolons)
     EXPECT_TRUE(read.Notes[0].contains(QLatin1String("colour")));
 
     EXPECT_FALSE(ReadCsv("name,date,latitude,longitude\n").Error.isEmpty());
+}
+
+// A cell a spreadsheet would run as a formula is written after a quote, which the reader takes
+// off again; numbers keep their sign.
+TEST(CsvFormat, CellsThatLookLikeFormulasAreGuardedAndReadBackAsThemselves)
+{
+    CollectionRecord record = Birth(QStringLiteral("=HYPERLINK(\"http://evil.example\",\"x\")"),
+                                    QStringLiteral("-5 Test"), QDate(1980, 3, 1), QTime(6, 45));
+    record.Longitude = -2.35;
+    record.Source = QStringLiteral("@SUM(A1)");
+    record.Note = QStringLiteral("+1 and '= kept");
+    record.Type = QStringLiteral("'m");
+    record.Tags = QStringList{QStringLiteral("=cmd")};
+    const QByteArray csv = WriteCsv({record});
+    const QList<QByteArray> lines = csv.split('\n');
+    ASSERT_GE(lines.size(), 2);
+    const QByteArray row = lines[1];
+    for (const char *cell : {"\"'=HYPERLINK(\"\"http://evil.example\"\",\"\"x\"\")\"", ",'-5 Test,",
+                             ",-2.35,", ",'@SUM(A1),", ",'+1 and '= kept", ",''m,", ",'=cmd,"})
+        EXPECT_TRUE(row.contains(cell)) << cell << " in " << row.toStdString();
+
+    const RecordsRead read = ReadCsv(csv);
+    ASSERT_EQ(read.Records.size(), 1u);
+    EXPECT_EQ(read.Records[0], record);
+    // Text is read trimmed, so a tab or line break before a formula is guarded only as written.
+    record.Note = QStringLiteral("\r=1");
+    EXPECT_TRUE(WriteCsv({record}).contains("\"'\r=1\""));
+    // A quote another program wrote before ordinary text is the text's own.
+    const RecordsRead foreign = ReadCsv("name,date,zone,latitude,longitude\n"
+                                        "'Quoted,1980-03-01,UTC,1,2\n");
+    ASSERT_EQ(foreign.Records.size(), 1u);
+    EXPECT_EQ(foreign.Records[0].Name, QStringLiteral("'Quoted"));
 }
 
 // Files a collection must refuse, each left byte for byte as it was.

@@ -170,7 +170,15 @@ TEST_F(ChartSelectionTest, TheChartsInUseAreSavedAsAChartFileThatOpensToTheSameC
     ASSERT_EQ(selection.SetTransitsNow(true), "");
     const ChartFileData inUse = selection.InUse();
     const QString path = folder.filePath(QStringLiteral("charts.json"));
+    // The births are private, also when they replace a file others could read.
+    QFile shared(path);
+    ASSERT_TRUE(shared.open(QIODevice::WriteOnly));
+    shared.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
     ASSERT_EQ(selection.SaveFile(path), "");
+    struct stat status = {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
     EXPECT_EQ(selection.Source(), ChartSource::File);
     EXPECT_EQ(selection.FilePath(), path);
 
