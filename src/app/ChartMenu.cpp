@@ -5,11 +5,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
+#include <QHelpEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -20,6 +23,12 @@ constexpr int LabelMargin = 2;
 const QString TimeStepKey = QStringLiteral("Chart/TimeStep");
 // The lower-left corner may hold the notice about the host installation, up to 60 % wide.
 constexpr double LabelWidthShare = 0.38;
+
+// "(1 note)", "(2 notes)" after the charts' names.
+QString NotesCount(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("(1 note)") : QStringLiteral("(%1 notes)").arg(count);
+}
 
 // The dialogs' filters: chart files are JSON.
 QList<FileDialogFilter> ChartFileFilters()
@@ -45,6 +54,8 @@ ChartMenu::ChartMenu(UserDialogs &dialogs,
     m_label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_label->hide();
+    // The label lets the mouse through to the preview; the preview asks for its tooltip.
+    m_preview.installEventFilter(this);
 
     // The entry of the charts in use is checked; Transits Now adds to entered or filed charts.
     auto *sources = new QActionGroup(this);
@@ -54,8 +65,6 @@ ChartMenu::ChartMenu(UserDialogs &dialogs,
     }
     m_actions.transitsNow.setCheckable(true);
 
-    m_actions.stepForward.setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Right));
-    m_actions.stepBack.setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Left));
     // Holding the key steps again and again.
     m_actions.stepForward.setAutoRepeat(true);
     m_actions.stepBack.setAutoRepeat(true);
@@ -97,7 +106,9 @@ void ChartMenu::Step(int direction)
         Chosen(error);
         return;
     }
-    // No notes nor settings on every step: a held key would bury the window in messages.
+    // No notes nor settings on every step: a held key would bury the window in messages. The
+    // corner still counts the notes.
+    m_notesTold = m_selection.Charts().Notes();
     ShowChoice();
     emit chartsChanged();
 }
@@ -105,7 +116,48 @@ void ChartMenu::Step(int direction)
 void ChartMenu::Restore(QSettings &settings)
 {
     m_selection.Restore(settings);
+    m_notesTold = m_selection.Charts().Notes(); // told in the run that chose them
     ShowChoice();
+}
+
+void ChartMenu::DrawFor(const ChartsDrawn &drawn, int chartsShown)
+{
+    m_selection.DrawFor(drawn, chartsShown);
+    const QStringList notes = m_selection.Notes();
+    QStringList fresh;
+    for (const QString &note : notes)
+        if (!m_notesTold.contains(note))
+            fresh << note;
+    m_notesTold = notes;
+    ShowChoice();
+    if (!fresh.isEmpty())
+        emit notesToTell(fresh.join(QLatin1Char('\n')));
+}
+
+QString ChartMenu::LabelText(int room) const
+{
+    const QFontMetrics metrics(m_label->font());
+    const qsizetype notes = m_selection.Notes().size();
+    if (notes == 0)
+        return metrics.elidedText(m_selection.Caption(), Qt::ElideRight, room);
+    // The count stays whole; the names give way.
+    const QString count = QLatin1Char(' ') + NotesCount(notes);
+    const int namesRoom = std::max(0, room - metrics.horizontalAdvance(count));
+    return metrics.elidedText(m_selection.Caption(), Qt::ElideRight, namesRoom) + count;
+}
+
+bool ChartMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_preview && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QStringList notes = m_selection.Notes();
+        if (m_label->isVisible() && !notes.isEmpty() && m_label->geometry().contains(help->pos())) {
+            QToolTip::showText(
+                help->globalPos(), notes.join(QLatin1Char('\n')), &m_preview, m_label->geometry());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ChartMenu::PlaceLabel()
@@ -113,8 +165,7 @@ void ChartMenu::PlaceLabel()
     const QRect inside =
         m_preview.contentsRect().adjusted(LabelMargin, LabelMargin, -LabelMargin, -LabelMargin);
     const int room = std::max(1, static_cast<int>(inside.width() * LabelWidthShare));
-    const QFontMetrics metrics(m_label->font());
-    m_label->setText(metrics.elidedText(m_selection.Caption(), Qt::ElideRight, room));
+    m_label->setText(LabelText(room));
     const QSize wanted = m_label->sizeHint();
     const int width = std::min(wanted.width(), room);
     m_label->setGeometry(
@@ -246,11 +297,6 @@ void ChartMenu::Chosen(const QString &error)
                     QStringLiteral("The chart cannot be drawn:\r\n\r\n") + error,
                     MessageFlags::Ok | MessageFlags::IconError,
                     QStringLiteral("Chart Error"));
-    } else if (!m_selection.Notes().isEmpty()) {
-        ShowMessage(m_dialogs,
-                    m_selection.Notes().join(QStringLiteral("\r\n")),
-                    MessageFlags::Ok | MessageFlags::IconInformation,
-                    QStringLiteral("Chart"));
     }
     ShowChoice();
     if (error.isEmpty()) {

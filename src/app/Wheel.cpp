@@ -38,6 +38,23 @@
 
 namespace {
 
+using Key = QKeySequence::StandardKey;
+
+// A menu item's shortcut: the desktop's key for a standard command, or keys of its own as
+// QKeySequence reads them ("Ctrl+Shift+A").
+struct MenuShortcut
+{
+    constexpr MenuShortcut(Key key)
+        : standard(key)
+    {}
+    constexpr MenuShortcut(const char *text)
+        : keys(text)
+    {}
+
+    Key standard = Key::UnknownKey;
+    const char *keys = nullptr;
+};
+
 // The menu bar as data: each item with its menu, name, caption, shortcut and action. An item
 // without a caption is a separator.
 struct MenuItemEntry
@@ -45,11 +62,9 @@ struct MenuItemEntry
     const char *menu;
     const char *name;
     const char *caption;
-    QKeySequence::StandardKey shortcut;
+    MenuShortcut shortcut;
     void (*action)(Wheel &);
 };
-
-using Key = QKeySequence::StandardKey;
 
 // clang-format off
 constexpr MenuItemEntry MenuItems[] = {
@@ -72,18 +87,18 @@ constexpr MenuItemEntry MenuItems[] = {
     {"&Edit", "mnuDelChart", "D&elete Chart...", Key::UnknownKey, [](Wheel &w) { w.EditStructure([&w] { w.Structure().mnuDelChart(); }); }},
     {"&Edit", nullptr, nullptr, Key::UnknownKey, nullptr},
     {"&Edit", "mnuSetAllColors", "Set All Lines &Colors...", Key::UnknownKey, nullptr},
-    {"&Chart", "mnuChartSample", "&Sample Chart", Key::UnknownKey, [](Wheel &w) { w.Charts().UseSample(); }},
-    {"&Chart", "mnuChartOpen", "&Open Chart File...", Key::UnknownKey, [](Wheel &w) { w.OpenChartFile(); }},
-    {"&Chart", "mnuChartSave", "Sa&ve Chart File...", Key::UnknownKey, [](Wheel &w) { w.SaveChartFile(); }},
-    {"&Chart", "mnuChartData", "Chart &Data...", Key::UnknownKey, [](Wheel &w) { w.Charts().EditChartData(); }},
-    {"&Chart", "mnuChartCollection", "Chart Co&llection...", Key::UnknownKey, [](Wheel &w) { w.Charts().OpenCollection(); }},
+    {"&Chart", "mnuChartSample", "&Sample Chart", "Ctrl+Shift+M", [](Wheel &w) { w.Charts().UseSample(); }},
+    {"&Chart", "mnuChartOpen", "&Open Chart File...", "Ctrl+Shift+O", [](Wheel &w) { w.OpenChartFile(); }},
+    {"&Chart", "mnuChartSave", "Sa&ve Chart File...", "Ctrl+Shift+V", [](Wheel &w) { w.SaveChartFile(); }},
+    {"&Chart", "mnuChartData", "Chart &Data...", "Ctrl+D", [](Wheel &w) { w.Charts().EditChartData(); }},
+    {"&Chart", "mnuChartCollection", "Chart Co&llection...", "Ctrl+L", [](Wheel &w) { w.Charts().OpenCollection(); }},
     {"&Chart", nullptr, nullptr, Key::UnknownKey, nullptr},
-    {"&Chart", "mnuChartTransits", "&Transits Now", Key::UnknownKey, [](Wheel &w) { w.ToggleTransitsNow(); }},
-    {"&Chart", "mnuChartStepForward", "Step &Forward", Key::UnknownKey, [](Wheel &w) { w.Charts().Step(+1); }},
-    {"&Chart", "mnuChartStepBack", "Step &Back", Key::UnknownKey, [](Wheel &w) { w.Charts().Step(-1); }},
+    {"&Chart", "mnuChartTransits", "&Transits Now", "Ctrl+T", [](Wheel &w) { w.ToggleTransitsNow(); }},
+    {"&Chart", "mnuChartStepForward", "Step &Forward", "Ctrl+Right", [](Wheel &w) { w.Charts().Step(+1); }},
+    {"&Chart", "mnuChartStepBack", "Step &Back", "Ctrl+Left", [](Wheel &w) { w.Charts().Step(-1); }},
     {"&Chart", "mnuChartTimeStep", "Time Ste&p", Key::UnknownKey, nullptr},
     {"&Chart", nullptr, nullptr, Key::UnknownKey, nullptr},
-    {"&Chart", "mnuChartAspects", "&Aspects...", Key::UnknownKey, [](Wheel &w) { w.Charts().EditAspects(); }},
+    {"&Chart", "mnuChartAspects", "&Aspects...", "Ctrl+Shift+A", [](Wheel &w) { w.Charts().EditAspects(); }},
     {"&Help", "mnuHelpContents", "&Contents", Key::HelpContents, nullptr},
     {"&Help", "mnuHelpHelp", "&Help on Help", Key::UnknownKey, nullptr},
     {"&Help", nullptr, nullptr, Key::UnknownKey, nullptr},
@@ -96,8 +111,11 @@ constexpr std::pair<QKeySequence::StandardKey, const char *> FallbackShortcuts[]
     {Key::SaveAs, "Ctrl+Shift+S"},
 };
 
-QList<QKeySequence> ShortcutsOf(QKeySequence::StandardKey key)
+QList<QKeySequence> ShortcutsOf(MenuShortcut shortcut)
 {
+    if (shortcut.keys)
+        return {QKeySequence(QString::fromLatin1(shortcut.keys), QKeySequence::PortableText)};
+    const Key key = shortcut.standard;
     QList<QKeySequence> keys = QKeySequence::keyBindings(key);
     for (const auto &[standard, fallback] : FallbackShortcuts) {
         if (keys.isEmpty() && standard == key)
@@ -178,6 +196,9 @@ Wheel::Wheel(UserDialogs &dialogs, HostEnvironment &environment, QWidget *parent
                                 *m_preview,
                                 this);
     connect(m_chartMenu, &ChartMenu::chartsChanged, this, &Wheel::DrawWheel);
+    connect(m_chartMenu, &ChartMenu::notesToTell, this, [this](const QString &text) {
+        m_note->ShowBelow(*menuBar(), text);
+    });
     AddUndoRedo();
     connect(&m_history.Stack(), &QUndoStack::indexChanged, m_hostNotice, [this](int index) {
         if (index > 0) // the first edit
@@ -363,7 +384,9 @@ void Wheel::MarkCircle(int circle)
 
 void Wheel::DrawWheel()
 {
-    m_chartMenu->DrawFor(ChartsDrawnBy(m_document.CurrentDesign, m_chartMenu->Charts().Count()));
+    const WheelDesign &design = m_document.CurrentDesign;
+    m_chartMenu->DrawFor(ChartsDrawnBy(design, m_chartMenu->Charts().Count()),
+                         ChartsShownBy(design));
     try {
         m_previewLayout = ::DrawWheel(m_document.CurrentDesign,
                                       m_preview->surface(),

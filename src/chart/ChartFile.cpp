@@ -37,6 +37,14 @@ QString NoteLabel(const QString &name, int chartNumber)
                                     : QStringLiteral("Chart %1 (%2)").arg(chartNumber).arg(name);
 }
 
+QStringList Labelled(const QStringList &notes, const QString &label)
+{
+    QStringList labelled;
+    for (const QString &note : notes)
+        labelled << label + QStringLiteral(": ") + note;
+    return labelled;
+}
+
 // A computation's refusal, named like a parse error: "chart 1: time: ...".
 struct ComputeRefusal
 {
@@ -74,9 +82,10 @@ LoadedChart BirthChart(BirthData birth,
             QStringLiteral("chart %1: %2: %3")
                 .arg(chartNumber)
                 .arg(birth.Now ? QStringLiteral("date") : QStringLiteral("time"), computed.Error)};
-    for (const QString &note : computed.Notes)
-        notes << label + QStringLiteral(": ") + note;
-    return LoadedFrom(computed, birth);
+    LoadedChart loaded = LoadedFrom(computed, birth);
+    loaded.Notes = Labelled(computed.Notes, label);
+    notes << loaded.Notes;
+    return loaded;
 }
 
 double DefaultReadyAyanamsa(const ChartFileOptions &options)
@@ -221,9 +230,9 @@ private:
         if (!computed.ok())
             throw ComputeRefusal{
                 QStringLiteral("chart %1: %2").arg(chartNumber).arg(computed.Error)};
-        const QString label = NoteLabel(entry.Name, chartNumber);
-        for (const QString &note : computed.Notes)
-            m_notes << label + QStringLiteral(": ") + note;
+        // A chart copied from the one it is derived from keeps none of that chart's notes.
+        computed->Notes = Labelled(computed.Notes, NoteLabel(entry.Name, chartNumber));
+        m_notes << computed->Notes;
         const QString name = ChartDisplayName(entry.Name, chartNumber);
         computed->Chart.Name = name.toStdString();
         if (computed->Birth)

@@ -31,6 +31,7 @@
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -46,6 +47,9 @@ struct LoadedChart
     // The moment a transit, progressed or directed chart is for; invalid for other kinds. For a
     // progression Universal is the progressed moment, for a directed chart the birth's.
     QDateTime For;
+    // What its computation left out or replaced, each named "Chart 2 (Transits): ..." as among
+    // the file's notes.
+    QStringList Notes;
 };
 
 struct ComputedCharts

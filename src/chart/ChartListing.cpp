@@ -1,5 +1,6 @@
 #include "chart/ChartListing.h"
 
+#include "chart/AspectMotion.h"
 #include "chart/ChartPointNames.h"
 #include "chart/OrderedJson.h"
 
@@ -127,10 +128,12 @@ QByteArray ChartJson(const LoadedChart &loaded)
                                   {"retrograde", point.Retrograde}});
     QByteArrayList aspects;
     for (const ChartAspect &aspect : chart.Aspects)
-        aspects << JsonObjectText({{"from", aspect.FromPoint},
-                                   {"to", aspect.ToPoint},
-                                   {"aspect", aspect.Angle},
-                                   {"orb", aspect.Orb}});
+        aspects << JsonObjectText(
+            {{"from", aspect.FromPoint},
+             {"to", aspect.ToPoint},
+             {"aspect", aspect.Angle},
+             {"orb", aspect.Orb},
+             {"applying", MotionOf(aspect, chart, chart) == AspectMotion::Applying}});
     const QByteArray head = JsonObjectText({{"name", QString::fromStdString(chart.Name)},
                                             {"place", TextOrNull(loaded.Place)},
                                             {"kind", KindText(loaded)},
@@ -164,5 +167,11 @@ QByteArray ChartListingJson(const ChartSet &charts)
     QByteArrayList listed;
     for (int c = 1; c <= charts.Count(); ++c)
         listed << ChartJson(*charts.Loaded(c));
-    return "{\"charts\": [\n  " + listed.join(",\n  ") + "\n]}\n";
+    // The orbs the aspects were found with, of each aspect searched for.
+    QByteArrayList orbs;
+    for (const AspectKind &kind : charts.Choices().Aspects)
+        if (kind.Show)
+            orbs << JsonObjectText({{"aspect", kind.Angle}, {"orb", kind.Orb}});
+    return "{\"charts\": [\n  " + listed.join(",\n  ") + "\n],\n \"orbs\": " +
+           JsonLinesText(orbs, "  ") + "}\n";
 }

@@ -100,6 +100,15 @@ void ChartSet::SetAspectsBetween(int from, int to, std::vector<ChartAspect> aspe
     m_drawn.reset();
 }
 
+QStringList ChartSet::NotesOfCharts(int count) const
+{
+    QStringList notes;
+    for (int c = 1; c <= std::min(count, MaxChartsDrawn); ++c)
+        if (const LoadedChart *loaded = Loaded(c))
+            notes << loaded->Notes;
+    return notes;
+}
+
 const std::vector<int> &ChartSet::PointsDrawn(int c) const
 {
     static const std::vector<int> none;

@@ -79,6 +79,8 @@ public:
     ChartSet For(const ChartsDrawn &drawn) const;
 
     const QStringList &Notes() const { return m_notes; }
+    // The notes of charts 1..count alone: those a drawing of that many charts concerns.
+    QStringList NotesOfCharts(int count) const;
     const OrbChoices &Choices() const { return m_choices; }
 
     static bool IsChartNumber(int c) { return c >= 1 && c <= MaxChartsDrawn; }

@@ -2,6 +2,7 @@
 
 #include "chart/ChartFile.h"
 #include "chart/ChartListing.h"
+#include "cli/AspectsOption.h"
 #include "cli/AtMoment.h"
 #include "cli/CliSupport.h"
 
@@ -28,7 +29,10 @@ int RunChartCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     const AtOption at = TakeAtOption(args);
     if (!at.problem.isEmpty())
         return ReportUsageError(err, "chart", at.problem);
-    const CliArguments arguments = SplitCliArguments(at.rest);
+    const ValuedOptions split = TakeValuedOptions(at.rest, {AspectsOption});
+    if (!split.problem.isEmpty())
+        return ReportUsageError(err, "chart", split.problem);
+    const CliArguments arguments = SplitCliArguments(split.rest);
     if (QString problem = CheckCliArguments(arguments, {json}, 1, 1); !problem.isEmpty())
         return ReportUsageError(err, "chart", problem);
 
@@ -37,12 +41,16 @@ int RunChartCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     const ChartFileContents contents = ReadChartFileAt(arguments.operands.front(), options);
     if (!contents.ok())
         return ReportFailure(err, contents.Error);
+    const Outcome<OrbChoices> aspects =
+        AspectsInForce(split.value(AspectsOption), {contents->Aspects, contents->AspectGroups});
+    if (!aspects.ok())
+        return ReportUsageError(err, "chart", aspects.Error);
     for (const QString &note : contents.Notes)
         ReportNote(err, note);
     const bool asJson = arguments.options.contains(json);
     const ChartSet charts(asJson ? contents.Value : WithPrintableTexts(contents.Value),
                           contents.Notes,
-                          OrbChoices{contents->Aspects, contents->AspectGroups},
+                          aspects.Value,
                           ChartsDrawn::EachChartWithin(int(contents->Charts.size())));
     if (asJson)
         out << PrintableLines(QString::fromUtf8(ChartListingJson(charts)));

@@ -54,15 +54,17 @@ constexpr CliCommand Commands[] = {
      "cannot be read.",
      RunCheckCommand},
     {RenderCommandName,
-     "render [--size W[xH]] [--scale R] [--chart CHART.json] [--at MOMENT] [--layout OUT.json]\n"
-     "       [--page A4|Letter] [--header] [--legend] [--grid] (IN | --new) "
-     "OUT.png|OUT.svg|OUT.pdf",
+     "render [--size W[xH]] [--scale R] [--chart CHART.json] [--at MOMENT]\n"
+     "       [--aspects default] [--layout OUT.json] [--page A4|Letter] [--header] [--legend]\n"
+     "       [--grid] (IN | --new) OUT.png|OUT.svg|OUT.pdf",
      "draws a design as the preview shows it, into a PNG, SVG or PDF file\n"
      "IN is opened as the editor opens it (--new draws the new design) and drawn as the preview\n"
      "of the given interior size (421 x 421 pixels unless --size says otherwise) draws it,\n"
      "centred, with the sample chart or the charts of CHART.json (chart k of the file as chart\n"
      "k of the design; nothing is written when it cannot be read; --at MOMENT, ISO 8601 with an\n"
-     "offset or \"now\", is the moment of its charts given as \"now\"). --scale R (1 to 8, default "
+     "offset or \"now\", is the moment of its charts given as \"now\"; the aspects are the file's\n"
+     "own, else those chosen last in the editor's Chart -> Aspects..., or with --aspects\n"
+     "default the defaults). --scale R (1 to 8, default "
      "1) "
      "draws it as a screen of R device pixels to the\n"
      "pixel shows it: the picture has R times the pixels each way, the same wheel sharper\n"
@@ -78,7 +80,7 @@ constexpr CliCommand Commands[] = {
      "page's units: points for PDF, pixels otherwise. A PNG records its density: 96 dpi times R.",
      RunRenderCommand},
     {"chart",
-     "chart [--json] [--at MOMENT] CHART.json",
+     "chart [--json] [--at MOMENT] [--aspects default] CHART.json",
      "prints the charts of a chart file: points, cusps and aspects\n"
      "Each chart's points (sign, degree, minute, speed, R when retrograde), its twelve cusps\n"
      "and its aspects, as a table or, with --json, as JSON. Charts given as birth data are\n"
@@ -86,6 +88,8 @@ constexpr CliCommand Commands[] = {
      "Each chart's kind, the moment its points are computed for (ut) and the moment a transit,\n"
      "progressed or directed chart is for. --at MOMENT (ISO 8601 with an offset, such as\n"
      "2026-12-18T09:30+01:00, or \"now\") is the moment of every chart given as \"now\".\n"
+     "The aspects are the file's own, else those chosen last in the editor's Chart ->\n"
+     "Aspects..., or with --aspects default the defaults; the JSON names the orbs in use.\n"
      "Nothing is printed when the file is refused.",
      RunChartCommand},
     {PlaceCommandName,

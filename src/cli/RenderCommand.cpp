@@ -3,6 +3,7 @@
 #include "base/RegularFile.h"
 #include "base/WholeFile.h"
 #include "chart/ChartFile.h"
+#include "cli/AspectsOption.h"
 #include "cli/AtMoment.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleDialogs.h"
@@ -114,7 +115,8 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
                                                    LayoutOption,
                                                    ScaleOption,
                                                    ChartOption,
-                                                   PageOption});
+                                                   PageOption,
+                                                   AspectsOption});
     if (!split.problem.isEmpty())
         return ReportUsageError(err, "render", split.problem);
     const std::optional<QString> sizeText = split.value(SizeOption);
@@ -122,6 +124,7 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
     const std::optional<QString> scaleText = split.value(ScaleOption);
     const std::optional<QString> chartPath = split.value(ChartOption);
     const std::optional<QString> pageText = split.value(PageOption);
+    const std::optional<QString> aspectsText = split.value(AspectsOption);
     const CliArguments arguments = SplitCliArguments(split.rest);
     const bool newDesign = arguments.options.contains(NewOption);
     const qsizetype operands = newDesign ? 1 : 2;
@@ -237,11 +240,15 @@ int RunRenderCommand(const QStringList &args, QTextStream &, QTextStream &err)
         const ChartFileContents contents = ReadChartFileAt(*chartPath, options);
         if (!contents.ok())
             return ReportFailure(err, contents.Error);
+        const Outcome<OrbChoices> aspects =
+            AspectsInForce(aspectsText, {contents->Aspects, contents->AspectGroups});
+        if (!aspects.ok())
+            return ReportUsageError(err, "render", aspects.Error);
         for (const QString &note : contents.Notes)
             ReportNote(err, note);
         charts = ChartSet(contents.Value,
                           contents.Notes,
-                          OrbChoices{contents->Aspects, contents->AspectGroups},
+                          aspects.Value,
                           ChartsDrawnBy(design, int(contents->Charts.size())));
     }
 

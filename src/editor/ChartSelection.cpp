@@ -3,11 +3,12 @@
 #include "base/SaveWholeFile.h"
 #include "base/WholeFile.h"
 #include "chart/ChartFile.h"
-#include "editor/OrbSettings.h"
+#include "chart/OrbSettings.h"
 
 #include <QFile>
 #include <QSettings>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -68,12 +69,14 @@ const ChartFileData &ChartSelection::ForEntry() const
 
 QString ChartSelection::Caption() const
 {
-    return m_names.join(QStringLiteral(" / "));
+    return m_names.first(std::min(m_names.size(), qsizetype(m_chartsShown)))
+        .join(QStringLiteral(" / "));
 }
 
 void ChartSelection::UseSample()
 {
     m_source = ChartSource::Sample;
+    m_aspects = m_remembered;
     m_inUse = ChartFileData();
     m_beforeTransits.reset();
     m_charts = ChartSet();
@@ -86,9 +89,7 @@ QString ChartSelection::UseFile(const QString &path)
     if (!parsed.ok())
         return parsed.Error;
     const OrbChoices before = m_aspects;
-    const OrbChoices ofFile{parsed->Aspects, parsed->AspectGroups};
-    if (!(ofFile == OrbChoices{}))
-        m_aspects = ofFile;
+    m_aspects = ChoicesInForce({parsed->Aspects, parsed->AspectGroups}, m_remembered);
     const QString error = Use(ChartSource::File, path, parsed.Value);
     if (!error.isEmpty())
         m_aspects = before;
@@ -175,14 +176,17 @@ QString ChartSelection::SetAspects(const OrbChoices &aspects)
 {
     const OrbChoices before = m_aspects;
     m_aspects = aspects;
-    if (m_source == ChartSource::Sample)
-        return {};
-    const std::optional<ChartEntry> beforeTransits = m_beforeTransits;
-    const QString error = Use(m_source, m_filePath, m_inUse);
-    m_beforeTransits = beforeTransits;
-    if (!error.isEmpty())
-        m_aspects = before;
-    return error;
+    if (m_source != ChartSource::Sample) {
+        const std::optional<ChartEntry> beforeTransits = m_beforeTransits;
+        const QString error = Use(m_source, m_filePath, m_inUse);
+        m_beforeTransits = beforeTransits;
+        if (!error.isEmpty()) {
+            m_aspects = before;
+            return error;
+        }
+    }
+    m_remembered = aspects;
+    return {};
 }
 
 ChartFileData ChartSelection::WithAspects(ChartFileData charts) const
@@ -221,9 +225,10 @@ QString ChartSelection::Use(ChartSource source, const QString &path, const Chart
     return {};
 }
 
-void ChartSelection::DrawFor(const ChartsDrawn &drawn)
+void ChartSelection::DrawFor(const ChartsDrawn &drawn, int chartsShown)
 {
     m_drawn = drawn;
+    m_chartsShown = std::clamp(chartsShown, 1, MaxChartsDrawn);
     m_charts = m_charts.For(drawn);
 }
 
@@ -235,7 +240,7 @@ void ChartSelection::Save(QSettings &settings) const
     settings.setValue(EnteredKey, QString::fromUtf8(WriteChartFile(m_entered)));
     settings.setValue(TransitsKey, TransitsNow());
     settings.endGroup();
-    SaveOrbChoices(settings, m_aspects);
+    SaveOrbChoices(settings, m_remembered);
     // The settings now hold the births typed in Chart Data: readable by their owner alone. Later
     // saves of the settings replace the file with these permissions kept.
     settings.sync();
@@ -252,7 +257,8 @@ QString ChartSelection::Restore(QSettings &settings)
     const ParsedChartFile entered = ParseChartFile(settings.value(EnteredKey).toString().toUtf8());
     const bool transits = settings.value(TransitsKey).toBool();
     settings.endGroup();
-    m_aspects = LoadOrbChoices(settings);
+    m_remembered = LoadOrbChoices(settings);
+    m_aspects = m_remembered;
     m_entered = entered.ok() ? entered.Value : ChartFileData();
     m_filePath = path;
     QString error;

@@ -38,14 +38,16 @@ public:
     // The charts to draw with their birth data and the notes of their computation (points left
     // out and the like): the preview, the page's header and every export read this one set.
     const ChartSet &Charts() const { return m_charts; }
-    const QStringList &Notes() const { return m_charts.Notes(); }
-    // Makes the set's aspects those of a drawing; found again only when it shows other points or
-    // charts than the last.
-    void DrawFor(const ChartsDrawn &drawn);
+    // The notes of the charts drawn: a chart the design has no place for concerns nobody.
+    QStringList Notes() const { return m_charts.NotesOfCharts(m_chartsShown); }
+    // Makes the set's aspects those of a drawing of charts 1..chartsShown; found again only when
+    // it shows other points or charts than the last.
+    void DrawFor(const ChartsDrawn &drawn, int chartsShown);
     // The moment a "now" chart is computed for when chosen; the clock's when invalid.
     void SetNow(const QDateTime &now) { m_now = now; }
 
-    // The names of the charts in use, for the preview's corner; empty for the sample.
+    // The names of the charts in use that are drawn, for the preview's corner; empty for the
+    // sample.
     QString Caption() const;
 
     // Each returns an empty string, or the reason the charts could not be drawn, in which case
@@ -60,9 +62,10 @@ public:
     // Chart 2 the moment of drawing at chart 1's place, or the charts without it (the chart it
     // stood in for back in its place).
     QString SetTransitsNow(bool on);
-    // The aspects drawn between the charts' points, written into saved chart files; a chart file
-    // opened with aspects of its own brings them.
+    // The aspects drawn between the charts' points, written into saved chart files: a chart
+    // file opened with aspects of its own brings them, any other charts take the user's choice.
     const OrbChoices &Aspects() const { return m_aspects; }
+    // The user's choice: drawn from now on and remembered.
     QString SetAspects(const OrbChoices &aspects);
     // Moves the moving chart (see TimeStepping.h) one step forward (+1) or back (-1).
     QString Step(TimeStep step, int direction);
@@ -84,9 +87,11 @@ private:
     ChartFileData m_inUse;
     ChartFileData m_entered;                    // the charts last entered in the dialog
     std::optional<ChartEntry> m_beforeTransits; // chart 2 as it was before Transits Now
-    OrbChoices m_aspects;                       // drawn, saved in chart files and remembered
+    OrbChoices m_aspects;                       // drawn and saved in chart files
+    OrbChoices m_remembered;                    // the user's choice, kept in the settings
     ChartSet m_charts;
     ChartsDrawn m_drawn; // what the preview last drew
+    int m_chartsShown = MaxChartsDrawn;
     QDateTime m_now;
     QStringList m_names;
 };

@@ -106,6 +106,11 @@ ChartsDrawn ChartsDrawnBy(const WheelDesign &design, int ownCharts)
     return drawn;
 }
 
+int ChartsShownBy(const WheelDesign &design)
+{
+    return std::max(1, CountInTable(design.NumCharts, MaxChartsDrawn));
+}
+
 AspectsDrawn AspectsDrawnFor(const WheelDesign &design, const ChartSet &charts)
 {
     const auto [from, to] = AspectChartsOf(design);

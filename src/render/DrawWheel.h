@@ -60,6 +60,8 @@ struct AspectsDrawn
 // aspected chart places and the pair of charts its aspect lines join (none when it draws no
 // aspect lines or they would show the sample's own).
 ChartsDrawn ChartsDrawnBy(const WheelDesign &design, int ownCharts);
+// How many charts the design draws: charts 1..n, at least one.
+int ChartsShownBy(const WheelDesign &design);
 
 // The From chart's own aspects, or those found between the From and To charts when both are
 // real charts of the design. A chart number outside the design's charts means chart 1 for From

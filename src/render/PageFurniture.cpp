@@ -2,6 +2,7 @@
 
 #include "render/GlyphFaces.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 
@@ -42,20 +43,42 @@ FurnitureItem Stroke(FurnitureItem::Shape shape, const QColor &colour, double wi
     return item;
 }
 
+// The line height whose text fits each of the heading's lines into the room: the header's own,
+// or smaller for a heading that would otherwise be cut at its column's edge.
+double FittingLineHeight(const QStringList &heading, double lineHeight, double room)
+{
+    const auto widest = [&](double height) {
+        double width = 0;
+        for (qsizetype i = 0; i < heading.size(); ++i)
+            width = std::max(width,
+                             QFontMetricsF(FurnitureFont(height, i == 0))
+                                 .horizontalAdvance(heading.at(i)));
+        return width;
+    };
+    constexpr double Step = 0.95;
+    constexpr int MostSteps = 60;
+    double height = lineHeight;
+    for (int step = 0; step < MostSteps && widest(height) > room; ++step)
+        height *= Step;
+    return height;
+}
+
 void AddHeader(std::vector<FurnitureItem> &items,
                const PageBoxes &boxes,
                const PageContents &contents)
 {
     const auto charts = static_cast<double>(contents.headings.size());
     const double width = boxes.header.width() / charts;
+    const double gap = boxes.lineHeight / 2; // between a column's text and the next column
     double left = boxes.header.left();
     for (const QStringList &heading : contents.headings) {
+        const double textHeight = FittingLineHeight(heading, boxes.lineHeight, width - gap);
         double top = boxes.header.top();
         for (qsizetype i = 0; i < heading.size(); ++i) {
             items.push_back(Text(QRectF(left, top, width, boxes.lineHeight),
                                  Qt::AlignLeft | Qt::AlignVCenter,
                                  heading.at(i),
-                                 FurnitureFont(boxes.lineHeight, i == 0),
+                                 FurnitureFont(textHeight, i == 0),
                                  Qt::black));
             top += boxes.lineHeight;
         }
@@ -123,10 +146,11 @@ void AddGrid(std::vector<FurnitureItem> &items, const PageBoxes &boxes, const As
         const int minutes = static_cast<int>((aspect.orb - degrees) * 60);
         items.push_back(Text(cellBox(aspect.row, aspect.column),
                              Qt::AlignCenter,
-                             QStringLiteral("%1\n%2°%3'")
+                             QStringLiteral("%1\n%2°%3'%4")
                                  .arg(aspect.angle)
                                  .arg(degrees)
-                                 .arg(minutes, 2, 10, QLatin1Char('0')),
+                                 .arg(minutes, 2, 10, QLatin1Char('0'))
+                                 .arg(aspect.motion),
                              cells,
                              aspect.colour));
     }

@@ -1,5 +1,7 @@
 #include "render/PageLayout.h"
 
+#include "chart/AspectMotion.h"
+#include "chart/UniversalTime.h"
 #include "design/WheelDesign.h"
 #include "render/AnnotationTexts.h"
 #include "render/DrawWheel.h"
@@ -10,10 +12,12 @@
 #include "render/ZodiacRing.h"
 
 #include <QPageSize>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -56,25 +60,67 @@ bool HasSiderealZodiac(const WheelDesign &design)
     return false;
 }
 
+// Local time's offset from UT: "+02:00", "-03:30", and with its seconds where it has them, as
+// local mean time does ("+01:12:35").
+QString OffsetText(qint64 seconds)
+{
+    const QChar sign = QLatin1Char(seconds < 0 ? '-' : '+');
+    seconds = std::abs(seconds);
+    QString text = QStringLiteral("%1%2:%3")
+                       .arg(sign)
+                       .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                       .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
+    if (seconds % 60 != 0)
+        text += QStringLiteral(":%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+// The zone as the birth names it with its offset at the chart's moment ("Europe/Paris +02:00",
+// "LMT +01:12:35"); a zone given as an offset is said once.
+QString ZoneText(const QString &zone, qint64 offsetSeconds)
+{
+    const QString offset = OffsetText(offsetSeconds);
+    return zone.isEmpty() || zone == offset ? offset : zone + QLatin1Char(' ') + offset;
+}
+
+// The chart's date and local time with its zone: a birth as entered, a chart of "now" as the
+// moment it was drawn for at its place, when its zone is known.
+QString LocalTimeLine(const BirthData &birth, const QDateTime &universal)
+{
+    if (birth.Now) {
+        const std::optional<QTimeZone> zone = ZoneNamed(birth.Zone);
+        if (!zone || !universal.isValid())
+            return QStringLiteral("Now");
+        const QDateTime local = universal.toTimeZone(*zone);
+        return QStringLiteral("Now: %1 %2").arg(
+            local.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+            ZoneText(birth.Zone, zone->offsetFromUtc(universal)));
+    }
+    const QString date = birth.Date.toString(Qt::ISODate);
+    const QString time = birth.TimeUnknown ? QStringLiteral("time unknown")
+                                           : birth.Time.toString(QStringLiteral("HH:mm"));
+    if (!universal.isValid())
+        return QStringLiteral("%1 %2 %3").arg(date, time, birth.Zone);
+    const QTime clock = birth.TimeUnknown ? UnknownBirthTimeNoon : birth.Time;
+    // Local mean time's offset is in fractions of a second: the nearest whole second.
+    const qint64 offset =
+        qRound64(double(universal.msecsTo(QDateTime(birth.Date, clock, Qt::UTC))) / 1000);
+    return QStringLiteral("%1 %2 %3").arg(date, time, ZoneText(birth.Zone, offset));
+}
+
 QStringList BirthLines(const LoadedChart &loaded, bool sidereal)
 {
     QStringList lines;
     if (const std::optional<BirthData> &birth = loaded.Birth) {
-        if (birth->Now)
-            lines << QStringLiteral("Now");
-        else
-            lines << QStringLiteral("%1 %2 %3")
-                         .arg(birth->Date.toString(Qt::ISODate),
-                              birth->TimeUnknown ? QStringLiteral("time unknown")
-                                                 : birth->Time.toString(QStringLiteral("HH:mm")),
-                              birth->Zone);
+        lines << LocalTimeLine(*birth, loaded.Universal);
         if (loaded.Universal.isValid())
             lines << QStringLiteral("UT %1").arg(
                 loaded.Universal.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-        lines << (birth->Place.isEmpty()
-                      ? Coordinate(birth->Latitude, 'N', 'S') + QLatin1Char(' ') +
-                            Coordinate(birth->Longitude, 'E', 'W')
-                      : birth->Place);
+        // The place and its coordinates, both: a name alone does not say which of its namesakes.
+        if (!birth->Place.isEmpty())
+            lines << birth->Place;
+        lines << Coordinate(birth->Latitude, 'N', 'S') + QLatin1Char(' ') +
+                     Coordinate(birth->Longitude, 'E', 'W');
     }
     if (loaded.Houses)
         lines << QStringLiteral("%1 houses")
@@ -103,6 +149,19 @@ QString PointSymbol(int number)
     return DecodeGlyphText(PointGlyphText(number), GlyphEncoding::StandIn);
 }
 
+QString MotionLetter(AspectMotion motion)
+{
+    switch (motion) {
+    case AspectMotion::Applying:
+        return QStringLiteral("A");
+    case AspectMotion::Separating:
+        return QStringLiteral("S");
+    case AspectMotion::Unmoving:
+        break;
+    }
+    return {};
+}
+
 AspectGrid GridOf(const AspectsDrawn &drawn)
 {
     AspectGrid grid;
@@ -122,8 +181,12 @@ AspectGrid GridOf(const AspectsDrawn &drawn)
         const auto column = columns.find(aspect.ToPoint);
         if (row == rows.end() || column == columns.end())
             continue;
-        AspectGrid::Cell cell{
-            row->second, column->second, aspect.Angle, aspect.Orb, QColor(ToQRgb(aspect.Colour))};
+        AspectGrid::Cell cell{row->second,
+                              column->second,
+                              aspect.Angle,
+                              aspect.Orb,
+                              QColor(ToQRgb(aspect.Colour)),
+                              MotionLetter(MotionOf(aspect, drawn.from, drawn.to))};
         // A triangle shows each pair once, below its diagonal.
         if (grid.triangle && cell.column > cell.row)
             std::swap(cell.row, cell.column);
@@ -152,17 +215,13 @@ PageContents PageContentsFor(const WheelDesign &design, const ChartSet &charts)
     }
     if (design.AspectLines.FromCircle >= 1 && design.DialDegrees == 360.0f) {
         const AspectsDrawn drawn = AspectsDrawnFor(design, charts);
-        std::map<std::pair<double, QRgb>, bool> seen;
-        for (const ChartAspect &aspect : drawn.aspects) {
-            const QRgb colour = ToQRgb(aspect.Colour);
-            if (seen.emplace(std::pair{aspect.Angle, colour}, true).second)
-                contents.legend.push_back(
-                    {QStringLiteral("%1 %2°").arg(AspectName(aspect.Angle)).arg(aspect.Angle),
-                     QColor(colour)});
-        }
-        std::sort(contents.legend.begin(), contents.legend.end(), [](const auto &a, const auto &b) {
-            return a.name < b.name;
-        });
+        // Each kind and colour drawn once, in the order of the angle, as astrologers list them.
+        std::set<std::pair<double, QRgb>> kinds;
+        for (const ChartAspect &aspect : drawn.aspects)
+            kinds.emplace(aspect.Angle, ToQRgb(aspect.Colour));
+        for (const auto &[angle, colour] : kinds)
+            contents.legend.push_back(
+                {QStringLiteral("%1 %2°").arg(AspectName(angle)).arg(angle), QColor(colour)});
         contents.grid = GridOf(drawn);
     }
     return contents;

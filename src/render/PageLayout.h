@@ -37,7 +37,8 @@ struct LegendEntry
 };
 
 // The aspects between the From and To charts: the glyph or abbreviation of each point along the
-// rows (From) and columns (To), and in each cell the aspect's angle and orb, if any. Between a
+// rows (From) and columns (To), and in each cell the aspect's angle, orb and "A" when it is
+// applying, "S" when separating (nothing for points without speeds), if any. Between a
 // chart and itself the grid is a triangle: only the cells below the diagonal are shown.
 struct AspectGrid
 {
@@ -51,6 +52,7 @@ struct AspectGrid
         double angle = 0;
         double orb = 0;
         QColor colour;
+        QString motion; // "A", "S" or empty
     };
     std::vector<Cell> cells;
 

@@ -11,6 +11,11 @@
 #include "support/QStringPrinter.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolTip>
 #include <QDoubleSpinBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,6 +103,8 @@ TEST_F(ChartChoicesWindowTest, TransitsNowOnADesignOfOneChartSaysWhereTheyWouldG
     EXPECT_EQ(window.CurrentDesign().NumCharts, 2);
     window.MenuItem("mnuChartTransits").trigger();
     EXPECT_FALSE(window.Note().isVisible());
+    EXPECT_EQ(window.Preview().findChild<QLabel *>(QStringLiteral("lblChart"))->text(),
+              QStringLiteral("Ada / Transits"));
     window.MenuItem("mnuChartTransits").trigger();
     window.MenuItem("mnuChartSample").trigger();
 }
@@ -126,6 +133,76 @@ TEST_F(ChartChoicesWindowTest, NewFromTemplateOffersTheReadyMadeDesigns)
     window.MenuItem("mnuFileNew").trigger();
     EXPECT_EQ(window.CurrentDesign().NumCharts, 1);
     EXPECT_EQ(window.CurrentDesign().NumCircles, 5);
+}
+
+// Five charts, of which charts 2 and 5 are north of the polar circle, where Placidus houses
+// do not exist.
+constexpr char FiveCharts[] = R"({"charts": [
+    {"name": "One", "date": "1990-05-04", "time": "13:20", "zone": "Europe/Berlin",
+     "latitude": 52.52, "longitude": 13.405},
+    {"name": "Two", "date": "2000-06-21", "time": "12:00", "zone": "UTC",
+     "latitude": 78.22, "longitude": 15.65},
+    {"name": "Three", "date": "1985-03-14", "time": "06:45", "zone": "Atlantic/Reykjavik",
+     "latitude": 64.15, "longitude": -21.94},
+    {"name": "Four", "date": "1970-01-01", "time": "00:00", "zone": "UTC",
+     "latitude": 0, "longitude": 0},
+    {"name": "Five", "date": "2000-06-21", "time": "12:00", "zone": "UTC",
+     "latitude": 80, "longitude": 0}]})";
+
+TEST_F(ChartChoicesWindowTest, NotesConcernTheChartsDrawnAndAreToldOnceWithoutABox)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("five.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(FiveCharts);
+    file.close();
+    QAction *biWheel = templateEntry(QStringLiteral("Bi-wheel"));
+    ASSERT_NE(biWheel, nullptr);
+    biWheel->trigger();
+
+    dialogs.answerFile(path);
+    window.MenuItem("mnuChartOpen").trigger();
+    for (const ShownMessage &message : dialogs.messages)
+        ADD_FAILURE() << "a box: " << message.text.toStdString();
+    auto *label = window.Preview().findChild<QLabel *>(QStringLiteral("lblChart"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("One / Two (1 note)"));
+    // Told once in a passing note: chart 2's, not chart 5's, which is not drawn.
+    ASSERT_TRUE(window.Note().isVisible());
+    EXPECT_TRUE(window.Note().text().startsWith(
+        QStringLiteral("Chart 2 (Two): Placidus houses do not exist at latitude 78.22")))
+        << window.Note().text().toStdString();
+    EXPECT_FALSE(window.Note().text().contains(QStringLiteral("Chart 5")));
+
+    // The full text on hover over the corner.
+    const QPoint corner = label->geometry().center();
+    QHelpEvent hover(QEvent::ToolTip, corner, window.Preview().mapToGlobal(corner));
+    QCoreApplication::sendEvent(&window.Preview(), &hover);
+    EXPECT_EQ(QToolTip::text(), window.Note().text());
+    QToolTip::hideText();
+
+    // Not again for the same charts, whatever is chosen or saved.
+    window.Note().hide();
+    dialogs.answerChartData(window.Charts().Selection().InUse());
+    window.MenuItem("mnuChartData").trigger();
+    dialogs.answerAspects(OrbChoices{});
+    window.MenuItem("mnuChartAspects").trigger();
+    dialogs.answerFile(folder.filePath(QStringLiteral("saved.json")));
+    window.MenuItem("mnuChartSave").trigger();
+    dialogs.answerFile(path);
+    window.MenuItem("mnuChartOpen").trigger();
+    window.resize(window.size() + QSize(20, 20));
+    EXPECT_FALSE(window.Note().isVisible()) << window.Note().text().toStdString();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(label->text(), QStringLiteral("One / Two (1 note)"));
+
+    // A design of one chart names one and has no note for it.
+    QAction *natal = templateEntry(QStringLiteral("Natal wheel"));
+    ASSERT_NE(natal, nullptr);
+    natal->trigger();
+    EXPECT_EQ(label->text(), QStringLiteral("One"));
+    window.MenuItem("mnuChartSample").trigger();
 }
 
 TEST(OrbsDialogTest, ShowsEachAspectAndReturnsWhatWasChanged)

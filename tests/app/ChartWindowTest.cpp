@@ -41,6 +41,19 @@ protected:
     QImage picture() { return window.Preview().surface().Image(); }
     QLabel &label() { return *window.Preview().findChild<QLabel *>(QStringLiteral("lblChart")); }
     bool checked(const char *item) { return window.MenuItem(item).isChecked(); }
+    // A design that draws the transits beside the birth chart.
+    void useBiWheel()
+    {
+        auto *templates = window.findChild<QMenu *>(QStringLiteral("mnuFileNewFromTemplate"));
+        ASSERT_NE(templates, nullptr);
+        const QList<QAction *> entries = templates->actions();
+        const auto biWheel = std::find_if(entries.begin(), entries.end(), [](QAction *entry) {
+            return entry->text() == QStringLiteral("Bi-wheel");
+        });
+        ASSERT_NE(biWheel, entries.end());
+        (*biWheel)->trigger();
+        ASSERT_EQ(window.CurrentDesign().NumCharts, 2);
+    }
 
     QString writeFile(const char *name, const QByteArray &bytes)
     {
@@ -148,7 +161,9 @@ TEST_F(ChartWindowTest, TransitsNowAddChartTwoCountedInTheDialogAndTheChoiceIsRe
     window.MenuItem("mnuChartData").trigger();
     window.MenuItem("mnuChartTransits").trigger();
     EXPECT_TRUE(checked("mnuChartTransits"));
-    EXPECT_EQ(label().text(), "Ada / Transits");
+    // The design draws one chart: the corner names that one.
+    EXPECT_EQ(label().text(), "Ada");
+    EXPECT_EQ(window.Charts().Selection().Caption(), "Ada");
     EXPECT_TRUE(window.Charts().Charts().HasOwnChart(2));
 
     // The dialog counts the transits among the charts and shows chart 2 as "Now".
@@ -168,8 +183,7 @@ TEST_F(ChartWindowTest, TransitsNowAddChartTwoCountedInTheDialogAndTheChoiceIsRe
     ScriptedDialogs otherDialogs;
     Wheel next(otherDialogs, environment);
     next.RestoreCharts();
-    EXPECT_EQ(next.Preview().findChild<QLabel *>(QStringLiteral("lblChart"))->text(),
-              "Ada / Transits");
+    EXPECT_EQ(next.Preview().findChild<QLabel *>(QStringLiteral("lblChart"))->text(), "Ada");
     EXPECT_TRUE(next.MenuItem("mnuChartTransits").isChecked());
 
     window.MenuItem("mnuChartTransits").trigger();
@@ -459,6 +473,7 @@ TEST_F(ChartWindowTest, ChartsEnteredAreSavedAsAFileThatOpensToTheSameCharts)
 {
     BirthData birth = AdaBirth();
     birth.Place = QStringLiteral("Berlin, Land Berlin, DE");
+    useBiWheel();
     dialogs.answerChartData(BirthCharts({birth}));
     window.MenuItem("mnuChartData").trigger();
     window.MenuItem("mnuChartTransits").trigger();
@@ -742,6 +757,7 @@ TEST_F(ChartWindowTest, TheTransitsStepByTheChosenStepAndAreSavedAtTheMomentStep
     // The corner's label is cut short to its room; the caption it shows in full.
     const auto caption = [this] { return window.Charts().Selection().Caption(); };
     EXPECT_FALSE(window.MenuItem("mnuChartStepForward").isEnabled()); // the sample never moves
+    useBiWheel();
     dialogs.answerFile(path);
     window.MenuItem("mnuChartOpen").trigger();
     EXPECT_EQ(caption(), "Ada / Transits (2026-12-18 09:00 UT)");

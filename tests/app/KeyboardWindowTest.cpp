@@ -1,6 +1,6 @@
 // The editor column from the keyboard: moving through the grid, going to the value box and
 // back, the value box's text selected for replacing, the note after a typed value that was
-// stored otherwise, and Redo on Ctrl+Y.
+// stored otherwise, Redo on Ctrl+Y, and the menus' shortcuts, each key once.
 #include "ShownWheel.h"
 #include "app/PropertyEditorPanel.h"
 #include "app/PropertyListBox.h"
@@ -18,6 +18,8 @@
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -152,6 +154,55 @@ TEST_F(KeyboardWindowTest, CtrlYRedoes)
     EXPECT_FLOAT_EQ(window.CurrentDesign().CircleRadius(2), 0.85f);
     EXPECT_TRUE(
         window.MenuItem("mnuRedo").shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
+}
+
+TEST_F(KeyboardWindowTest, EveryChartCommandHasAShortcutAndNoTwoActionsShareOne)
+{
+    const struct
+    {
+        const char *item;
+        const char *keys;
+    } chartCommands[] = {
+        {"mnuChartSample", "Ctrl+Shift+M"},
+        {"mnuChartOpen", "Ctrl+Shift+O"},
+        {"mnuChartSave", "Ctrl+Shift+V"},
+        {"mnuChartData", "Ctrl+D"},
+        {"mnuChartCollection", "Ctrl+L"},
+        {"mnuChartTransits", "Ctrl+T"},
+        {"mnuChartStepForward", "Ctrl+Right"},
+        {"mnuChartStepBack", "Ctrl+Left"},
+        {"mnuChartAspects", "Ctrl+Shift+A"},
+    };
+    for (const auto &command : chartCommands) {
+        SCOPED_TRACE(command.item);
+        const QAction &action = window.MenuItem(command.item);
+        EXPECT_EQ(action.shortcut(), QKeySequence(QString::fromLatin1(command.keys)));
+        // Shown in the menu beside the caption.
+        EXPECT_FALSE(action.shortcut().toString(QKeySequence::NativeText).isEmpty());
+    }
+
+    // Every action of the window, the menus' and the editor's, each key once.
+    std::map<QKeySequence, QString> owners;
+    for (const QAction *action : window.findChildren<QAction *>()) {
+        for (const QKeySequence &keys : action->shortcuts()) {
+            const auto [at, added] = owners.emplace(keys, action->objectName());
+            EXPECT_TRUE(added) << keys.toString().toStdString() << " of "
+                               << action->objectName().toStdString() << " and of "
+                               << at->second.toStdString();
+        }
+    }
+    EXPECT_GE(owners.size(), 18u);
+}
+
+TEST_F(KeyboardWindowTest, ChartShortcutsWorkWithTheValueBoxFocused)
+{
+    chooseCircle(2);
+    valueText().setFocus();
+    ASSERT_TRUE(valueText().hasFocus());
+    QTest::keyClick(&valueText(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.chartDataDialogs.size(), 1u);
+    QTest::keyClick(&valueText(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogs.aspectDialogs.size(), 1u);
 }
 
 } // namespace

@@ -359,6 +359,26 @@ TEST(ChartFile, NotesNameTheChartByNumberAndByItsNameWhenItHasOne)
                              "latitude 80; Porphyry houses are given instead"));
     EXPECT_TRUE(contents.Notes[1].startsWith(QStringLiteral("Chart 2 (North): Koch houses")));
     EXPECT_EQ(contents->Charts[1].Houses, HouseSystem::Porphyry);
+    // Each chart carries its own, so that a drawing can tell only those of the charts it shows.
+    EXPECT_EQ(contents->Charts[0].Notes, QStringList{contents.Notes[0]});
+    EXPECT_EQ(contents->Charts[1].Notes, QStringList{contents.Notes[1]});
+}
+
+TEST(ChartFile, AChartDerivedFromAnotherHasOnlyTheNotesOfItsOwnComputation)
+{
+    // The directed chart is the birth chart's copy, moved: the birth's houses note is not its.
+    const QByteArray json = R"({"charts": [
+        {"date": "2000-06-21", "time": "12:00", "zone": "UTC", "latitude": 80, "longitude": 0},
+        {"kind": "directed", "of": 1, "date": "2026-05-04", "time": "12:00"}]})";
+    const ChartFileContents contents = ReadChartFile(json);
+    ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
+    ASSERT_EQ(contents->Charts.size(), 2u);
+    ASSERT_EQ(contents->Charts[0].Notes.size(), 1);
+    EXPECT_TRUE(contents->Charts[0].Notes[0].startsWith(QStringLiteral("Chart 1: Placidus")));
+    EXPECT_TRUE(contents->Charts[1].Notes.isEmpty()) << contents->Charts[1].Notes.join('\n').toStdString();
+    const ChartSet set(contents.Value, contents.Notes, OrbChoices{}, ChartsDrawn());
+    EXPECT_EQ(set.NotesOfCharts(1), contents->Charts[0].Notes);
+    EXPECT_EQ(set.NotesOfCharts(5), contents->Charts[0].Notes);
 }
 
 } // namespace

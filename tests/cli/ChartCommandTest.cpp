@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -120,8 +121,16 @@ TEST_F(ChartCommandTest, JsonListsEachChartUnderTheDocumentedNames)
     const QJsonArray aspects = chart.value(QStringLiteral("aspects")).toArray();
     ASSERT_FALSE(aspects.isEmpty());
     for (const QJsonValue &value : aspects)
-        for (const char *key : {"from", "to", "aspect", "orb"})
+        for (const char *key : {"from", "to", "aspect", "orb", "applying"})
             EXPECT_TRUE(value.toObject().contains(QLatin1String(key))) << key;
+    // "applying" is each aspect's last key; the orbs in use follow the charts.
+    const QRegularExpression aspectText(
+        QStringLiteral(R"(\{"from": \d+, "to": \d+, "aspect": [\d.]+, "orb": [\d.e-]+, )"
+                       R"("applying": (true|false)\})"));
+    EXPECT_EQ(run.out.count(aspectText), aspects.size());
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\n],\n \"orbs\": [\n  {\"aspect\": 0, \"orb\": 8},")))
+        << run.out.right(400).toStdString();
+    EXPECT_EQ(document.object().value(QStringLiteral("orbs")).toArray().size(), 11);
 }
 
 TEST_F(ChartCommandTest, ABirthOfUnknownTimeListsNoAnglesCuspsOrHouses)

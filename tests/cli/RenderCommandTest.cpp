@@ -401,11 +401,15 @@ TEST_F(RenderCommandTest, ThePdfHeaderNamesTheChart)
     QFile chartFile(path("birth.json"));
     ASSERT_TRUE(chartFile.open(QIODevice::WriteOnly));
     chartFile.write(R"({"charts": [{"name": "Ada Example", "date": "1990-05-04", "time": "13:20",
-        "zone": "Europe/Berlin", "latitude": 52.52, "longitude": 13.405, "houses": "koch"}]})");
+        "zone": "Europe/Berlin", "latitude": 52.52, "longitude": 13.405, "houses": "koch"},
+        {"name": "Second", "date": "1990-05-04", "time": "13:20", "zone": "Europe/Prague",
+         "place": "Usti nad Labem, Ustecky kraj, Region of Bohemia, Czech Republic",
+         "latitude": 50.66, "longitude": 14.03}]})");
     chartFile.close();
+    ASSERT_EQ(run({"new", "--template", "bi-wheel", path("bi.wh2")}), 0) << errors.toStdString();
     for (const char *page : {"A4", "Letter"}) {
         ASSERT_EQ(run({"render",
-                       "--new",
+                       path("bi.wh2"),
                        path("chart.pdf"),
                        "--chart",
                        path("birth.json"),
@@ -422,9 +426,12 @@ TEST_F(RenderCommandTest, ThePdfHeaderNamesTheChart)
         const QString shown = QString::fromUtf8(text.readAllStandardOutput());
         // Berlin kept summer time in May 1990: 13:20 there was 11:20 UT.
         for (const char *expected : {"Ada Example",
-                                     "1990-05-04 13:20 Europe/Berlin",
+                                     "1990-05-04 13:20 Europe/Berlin +02:00",
                                      "UT 1990-05-04 11:20",
-                                     "Koch houses"})
+                                     "52°31'N 13°24'E",
+                                     "Koch houses",
+                                     "Usti nad Labem, Ustecky kraj, Region of Bohemia, Czech Republic",
+                                     "50°40'N 14°02'E"})
             EXPECT_TRUE(shown.contains(QString::fromUtf8(expected)))
                 << page << ": " << expected << " in " << shown.toStdString();
     }

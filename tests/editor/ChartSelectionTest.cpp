@@ -130,6 +130,34 @@ TEST_F(ChartSelectionTest, ChartsWithoutANameAreCalledByTheirNumber)
     EXPECT_EQ(selection.Caption(), "Chart 1 / Chart 2");
 }
 
+TEST_F(ChartSelectionTest, TheCaptionAndTheNotesAreThoseOfTheChartsDrawn)
+{
+    BirthData polar = Birth("Polar", false);
+    polar.Latitude = 80;
+    polar.Houses = HouseSystem::Placidus;
+    ASSERT_EQ(selection.UseEntered(BirthCharts({Birth("Birth", false),
+                                                Birth("Partner", false),
+                                                polar})),
+              "");
+    ASSERT_EQ(selection.Notes().size(), 1);
+    EXPECT_TRUE(selection.Notes()[0].startsWith("Chart 3 (Polar): Placidus houses"));
+    const struct
+    {
+        int chartsShown;
+        const char *caption;
+        qsizetype notes;
+    } drawings[] = {{1, "Birth", 0}, {2, "Birth / Partner", 0}, {3, "Birth / Partner / Polar", 1},
+                    {5, "Birth / Partner / Polar", 1}, {0, "Birth", 0}};
+    for (const auto &drawing : drawings) {
+        SCOPED_TRACE(drawing.chartsShown);
+        selection.DrawFor(ChartsDrawn::EachChartWithin(1), drawing.chartsShown);
+        EXPECT_EQ(selection.Caption(), drawing.caption);
+        EXPECT_EQ(selection.Notes().size(), drawing.notes);
+    }
+    // All of them stay in the set, for what shows every chart.
+    EXPECT_EQ(selection.Charts().Notes().size(), 1);
+}
+
 TEST_F(ChartSelectionTest, TheChartsInUseAreSavedAsAChartFileThatOpensToTheSameCharts)
 {
     BirthData julian = Birth("Tycho", false);

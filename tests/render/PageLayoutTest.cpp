@@ -5,9 +5,14 @@
 #include "design/DefaultDesign.h"
 #include "design/WheelDesign.h"
 #include "render/ChartFileCharts.h"
+#include "render/PageFurniture.h"
 #include "render/WheelCharts.h"
 
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -94,10 +99,19 @@ TEST(PageLayoutTest, TheContentsSayWhatIsDrawn)
          "latitude": -33.87, "longitude": 151.21, "houses": "regiomontanus"}]})");
     ASSERT_TRUE(file.ok()) << file.Error.toStdString();
     const PageContents real = PageContentsFor(design, ChartsOfFile(file));
+    // The legend in the order of the aspect's angle: conjunction first, opposition last.
+    ASSERT_GE(real.legend.size(), 3u);
+    const auto angleOf = [](const LegendEntry &entry) {
+        return entry.name.section(QLatin1Char(' '), -1).chopped(1).toDouble();
+    };
+    for (std::size_t i = 1; i < real.legend.size(); ++i)
+        EXPECT_LT(angleOf(real.legend[i - 1]), angleOf(real.legend[i]))
+            << real.legend[i - 1].name.toStdString() << " before "
+            << real.legend[i].name.toStdString();
     ASSERT_EQ(real.headings.size(), 1u);
     EXPECT_EQ(real.headings[0],
               (QStringList{"Ada Example",
-                           "1990-05-04 13:20 Europe/Berlin",
+                           "1990-05-04 13:20 Europe/Berlin +02:00",
                            "UT 1990-05-04 11:20",
                            "33°52'S 151°13'E",
                            "Regiomontanus houses"}));
@@ -110,7 +124,80 @@ TEST(PageLayoutTest, TheContentsSayWhatIsDrawn)
     EXPECT_EQ(
         PageContentsFor(design, ChartsOfFile(untimed)).headings.at(0),
         (QStringList{
-            "Untimed", "1990-05-04 time unknown UTC", "UT 1990-05-04 12:00", "33°52'S 151°13'E"}));
+            "Untimed", "1990-05-04 time unknown UTC +00:00", "UT 1990-05-04 12:00", "33°52'S 151°13'E"}));
+
+    // The zone's offset at the moment, local mean time's to the second; a place and its
+    // coordinates both.
+    const ChartFileContents placed = ReadChartFile(R"({"charts": [
+        {"name": "Paris", "date": "1990-07-14", "time": "22:00", "zone": "Europe/Paris",
+         "place": "Paris, Ile-de-France, FR", "latitude": 48.8566, "longitude": 2.3522},
+        {"name": "Mean time", "date": "1850-01-01", "time": "12:00", "zone": "LMT",
+         "latitude": 49.6, "longitude": 18.145},
+        {"name": "Offset", "date": "1990-05-04", "time": "13:20", "zone": "+05:30",
+         "latitude": 19.07, "longitude": 72.88}]})");
+    ASSERT_TRUE(placed.ok()) << placed.Error.toStdString();
+    WheelDesign three = design;
+    three.NumCharts = 3;
+    const PageContents page = PageContentsFor(three, ChartsOfFile(placed));
+    ASSERT_EQ(page.headings.size(), 3u);
+    EXPECT_EQ(page.headings[0].mid(1, 4),
+              (QStringList{"1990-07-14 22:00 Europe/Paris +02:00",
+                           "UT 1990-07-14 20:00",
+                           "Paris, Ile-de-France, FR",
+                           "48°51'N 2°21'E"}));
+    EXPECT_EQ(page.headings[1].at(1), "1850-01-01 12:00 LMT +01:12:35");
+    EXPECT_EQ(page.headings[1].at(2), "UT 1850-01-01 10:47");
+    EXPECT_EQ(page.headings[2].at(1), "1990-05-04 13:20 +05:30");
+}
+
+TEST(PageLayoutTest, AHeadingTooWideForItsColumnShrinksInsteadOfBeingCut)
+{
+    PageContents contents;
+    contents.headings = {
+        {"Ada", "Usti nad Labem, Ustecky kraj, Region of Bohemia, Czech Republic, Europe"},
+        {"Bea", "Paris"},
+        {"Cy", "Santa Cruz de la Sierra, Departamento de Santa Cruz, Bolivia, South America"}};
+    PageOptions options;
+    options.header = true;
+    options.paper = PaperSize::A4;
+    const QSizeF page = PageSizeFor(options, QSizeF(421, 421));
+    const PageBoxes boxes = LayOutPage(page, QSizeF(421, 421), options, contents, 1.0);
+    const double column = boxes.header.width() / 3;
+    std::map<QString, int> sizes; // each line's text size
+    for (const FurnitureItem &item : FurnitureOf(boxes, options, contents)) {
+        if (item.shape != FurnitureItem::Shape::Text || !boxes.header.contains(item.box.center()))
+            continue;
+        EXPECT_LE(QFontMetricsF(item.font).horizontalAdvance(item.text), column)
+            << item.text.toStdString();
+        sizes[item.text] = item.font.pixelSize();
+    }
+    ASSERT_EQ(sizes.size(), 6u);
+    // Only the headings that would not fit are smaller; a heading's lines share one size.
+    EXPECT_LT(sizes["Ada"], sizes["Bea"]);
+    EXPECT_EQ(sizes["Bea"], sizes["Paris"]);
+    EXPECT_LT(sizes["Cy"], sizes["Bea"]);
+}
+
+TEST(PageLayoutTest, TheGridSaysWhetherEachAspectAppliesOrSeparates)
+{
+    // The Moon (13°/day) 5° behind Mars (0.5°/day) closes on the conjunction; the Sun, 92° from
+    // Saturn and gaining 1°/day on it, on the square; the Moon, 88° ahead of Jupiter and
+    // drawing away, leaves the square behind; Venus and Saturn, given no speeds, keep their
+    // distance.
+    ChartRecord chart;
+    chart.IsSample = false;
+    chart.Name = "Hand-worked";
+    chart.Points = {
+        {2, 10, 13}, {3, 282, 1}, {6, 13.5, 0}, {7, 15, 0.5}, {8, 98, 0.2}, {9, 14, 0}};
+    chart.PlanetRingPoints = {2, 3, 6, 7, 8, 9};
+    chart.Aspects = {{2, 7, 0, 5, 0}, {3, 9, 90, 2, 0}, {2, 8, 90, 2, 0}, {6, 9, 0, 0.5, 0}};
+    ChartSet charts;
+    charts.SetChart(1, chart);
+    const AspectGrid grid = PageContentsFor(DefaultDesign(), charts).grid;
+    ASSERT_EQ(grid.cells.size(), 4u);
+    const QString expected[] = {"A", "A", "S", ""};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(grid.cells[i].motion, expected[i]) << i;
 }
 
 } // namespace

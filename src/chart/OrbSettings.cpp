@@ -1,4 +1,4 @@
-#include "editor/OrbSettings.h"
+#include "chart/OrbSettings.h"
 
 #include <QSettings>
 
@@ -63,4 +63,9 @@ void SaveOrbChoices(QSettings &settings, const OrbChoices &choices)
     for (const GroupKey &group : GroupKeys)
         settings.setValue(QLatin1StringView(group.key), choices.Groups.*group.member);
     settings.endGroup();
+}
+
+OrbChoices ChoicesInForce(const OrbChoices &ofFile, const OrbChoices &remembered)
+{
+    return ofFile == OrbChoices{} ? remembered : ofFile;
 }
