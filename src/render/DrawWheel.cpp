@@ -56,12 +56,6 @@ bool IsPlaced(const PlanetRingSettings &ring)
     return ring.InnerCircle > 0 && ring.OuterCircle > 0;
 }
 
-// The points of chart c that the design's point rings draw.
-std::vector<int> DrawnPointsOf(const WheelDesign &design, const ChartRecord &chart, int c)
-{
-    return DrawnPoints(chart, IsPlaced(design.Planets(c)), IsPlaced(design.ExtraRingPoints(c)));
-}
-
 // Draws one ring of a chart as a group of its own, named as a page's style sheet may address it;
 // a ring that fails is skipped.
 template<class Draw>
@@ -109,6 +103,11 @@ ChartsDrawn ChartsDrawnBy(const WheelDesign &design, int ownCharts)
 int ChartsShownBy(const WheelDesign &design)
 {
     return std::max(1, CountInTable(design.NumCharts, MaxChartsDrawn));
+}
+
+std::vector<int> DrawnPointsOf(const WheelDesign &design, const ChartRecord &chart, int c)
+{
+    return DrawnPoints(chart, IsPlaced(design.Planets(c)), IsPlaced(design.ExtraRingPoints(c)));
 }
 
 AspectsDrawn AspectsDrawnFor(const WheelDesign &design, const ChartSet &charts)

@@ -46,6 +46,9 @@ WheelLayout DrawWheel(const WheelDesign &design,
                       const HostColorTables &colors,
                       UserDialogs *dialogs = nullptr);
 
+// The points of chart c that the design's point rings draw.
+std::vector<int> DrawnPointsOf(const WheelDesign &design, const ChartRecord &chart, int c);
+
 // The charts the aspect lines join, their numbers and the aspects between them.
 struct AspectsDrawn
 {

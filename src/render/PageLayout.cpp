@@ -162,20 +162,23 @@ QString MotionLetter(AspectMotion motion)
     return {};
 }
 
-AspectGrid GridOf(const AspectsDrawn &drawn)
+// Rows and columns only for the points the wheel draws, in the chart's order.
+AspectGrid GridOf(const AspectsDrawn &drawn, const WheelDesign &design)
 {
     AspectGrid grid;
     grid.triangle = &drawn.from == &drawn.to;
-    std::map<int, int> rows;
-    std::map<int, int> columns;
-    for (const ChartPoint &point : drawn.from.Points) {
-        rows.emplace(point.Number, static_cast<int>(grid.rows.size()));
-        grid.rows << PointSymbol(point.Number);
-    }
-    for (const ChartPoint &point : drawn.to.Points) {
-        columns.emplace(point.Number, static_cast<int>(grid.columns.size()));
-        grid.columns << PointSymbol(point.Number);
-    }
+    const auto lines = [&](const ChartRecord &chart, int c, QStringList &symbols) {
+        const std::vector<int> shown = DrawnPointsOf(design, chart, c);
+        std::map<int, int> at;
+        for (const ChartPoint &point : chart.Points)
+            if (std::find(shown.begin(), shown.end(), point.Number) != shown.end()) {
+                at.emplace(point.Number, static_cast<int>(symbols.size()));
+                symbols << PointSymbol(point.Number);
+            }
+        return at;
+    };
+    const std::map<int, int> rows = lines(drawn.from, drawn.fromNumber, grid.rows);
+    const std::map<int, int> columns = lines(drawn.to, drawn.toNumber, grid.columns);
     for (const ChartAspect &aspect : drawn.aspects) {
         const auto row = rows.find(aspect.FromPoint);
         const auto column = columns.find(aspect.ToPoint);
@@ -222,7 +225,7 @@ PageContents PageContentsFor(const WheelDesign &design, const ChartSet &charts)
         for (const auto &[angle, colour] : kinds)
             contents.legend.push_back(
                 {QStringLiteral("%1 %2°").arg(AspectName(angle)).arg(angle), QColor(colour)});
-        contents.grid = GridOf(drawn);
+        contents.grid = GridOf(drawn, design);
     }
     return contents;
 }

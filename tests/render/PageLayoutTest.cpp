@@ -200,4 +200,23 @@ TEST(PageLayoutTest, TheGridSaysWhetherEachAspectAppliesOrSeparates)
         EXPECT_EQ(grid.cells[i].motion, expected[i]) << i;
 }
 
+// The grid has rows and columns for the points the wheel draws only: a point the chart holds but
+// no ring shows takes no line of its own.
+TEST(PageLayoutTest, TheGridHasLinesOnlyForThePointsDrawn)
+{
+    ChartRecord chart;
+    chart.IsSample = false;
+    chart.Name = "Three drawn";
+    chart.Points = {{2, 10, 13}, {3, 100, 1}, {7, 15, 0.5}, {14, 200, 0}, {15, 220, 0}};
+    chart.PlanetRingPoints = {2, 3, 7};
+    chart.ExtraRingPoints = {};
+    chart.Aspects = {{2, 7, 0, 5, 0}, {2, 3, 90, 0, 0}};
+    ChartSet charts;
+    charts.SetChart(1, chart);
+    const AspectGrid grid = PageContentsFor(DefaultDesign(), charts).grid;
+    EXPECT_EQ(grid.rows.size(), 3);
+    EXPECT_EQ(grid.columns, grid.rows);
+    EXPECT_EQ(grid.cells.size(), 2u);
+}
+
 } // namespace
