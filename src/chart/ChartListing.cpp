@@ -1,6 +1,6 @@
 #include "chart/ChartListing.h"
 
-#include "chart/AspectMotion.h"
+#include "chart/OrbMotion.h"
 #include "chart/ChartPointNames.h"
 #include "chart/OrderedJson.h"
 

@@ -2,7 +2,7 @@
 
 #include "chart/ChartFile.h"
 #include "chart/ChartListing.h"
-#include "cli/AspectsOption.h"
+#include "cli/OrbChoiceOption.h"
 #include "cli/AtMoment.h"
 #include "cli/CliSupport.h"
 

@@ -3,7 +3,7 @@
 #include "base/RegularFile.h"
 #include "base/WholeFile.h"
 #include "chart/ChartFile.h"
-#include "cli/AspectsOption.h"
+#include "cli/OrbChoiceOption.h"
 #include "cli/AtMoment.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleDialogs.h"

@@ -1,6 +1,6 @@
 #include "render/PageLayout.h"
 
-#include "chart/AspectMotion.h"
+#include "chart/OrbMotion.h"
 #include "chart/UniversalTime.h"
 #include "design/WheelDesign.h"
 #include "render/AnnotationTexts.h"

@@ -1,4 +1,4 @@
-#include "cli/AspectsOption.h"
+#include "cli/OrbChoiceOption.h"
 
 #include "chart/OrbSettings.h"
 

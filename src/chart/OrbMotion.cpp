@@ -1,4 +1,4 @@
-#include "chart/AspectMotion.h"
+#include "chart/OrbMotion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -42,7 +42,7 @@ OrbChoices Remembered()
     return choices;
 }
 
-class AspectsInForceTest : public ::testing::Test
+class OrbsInForceTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -98,7 +98,7 @@ private:
     QString m_application = QCoreApplication::applicationName();
 };
 
-TEST_F(AspectsInForceTest, AFileWithoutItsOwnTakesTheRememberedChoiceUnlessAskedForTheDefaults)
+TEST_F(OrbsInForceTest, AFileWithoutItsOwnTakesTheRememberedChoiceUnlessAskedForTheDefaults)
 {
     const QString plain = write("plain.json", Stellium);
     const QJsonObject remembered = listing({plain});
@@ -129,7 +129,7 @@ TEST_F(AspectsInForceTest, AFileWithoutItsOwnTakesTheRememberedChoiceUnlessAsked
         << refused.err.toStdString();
 }
 
-TEST_F(AspectsInForceTest, TheEditorAndTheToolFindTheSameAspectsInTheSameFile)
+TEST_F(OrbsInForceTest, TheEditorAndTheToolFindTheSameAspectsInTheSameFile)
 {
     for (const QByteArray &json : {Stellium, StelliumWithOrbs}) {
         const QString path = write("chart.json", json);

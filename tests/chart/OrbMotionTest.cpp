@@ -1,6 +1,6 @@
 // Applying or separating, worked by hand: where each point is, how fast it goes, and whether
 // the separation is closing on the exact angle.
-#include "chart/AspectMotion.h"
+#include "chart/OrbMotion.h"
 
 #include <gtest/gtest.h>
 
