@@ -107,22 +107,34 @@ void AddLegend(std::vector<FurnitureItem> &items,
     }
 }
 
+// The caption naming the charts over the grid, the From chart's points down the left, the To
+// chart's across the top, and the cells.
 void AddGrid(std::vector<FurnitureItem> &items, const PageBoxes &boxes, const AspectGrid &grid)
 {
-    const double cell = boxes.cellSize;
-    const QPointF origin = boxes.grid.topLeft() + QPointF(cell, cell);
+    const QFont headings = PageFont(boxes.headingText);
+    double top = boxes.grid.top();
+    for (const QString &line : grid.caption) {
+        items.push_back(Text(QRectF(boxes.grid.left(), top, boxes.grid.width(), boxes.captionLine),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             line,
+                             headings,
+                             Qt::black));
+        top += boxes.captionLine;
+    }
+    const QSizeF cell = boxes.cell;
+    const QPointF origin(boxes.grid.left() + cell.width(), top + cell.height());
     const auto cellBox = [&](int row, int column) {
-        return QRectF(origin + QPointF(column * cell, row * cell), QSizeF(cell, cell));
+        return QRectF(origin + QPointF(column * cell.width(), row * cell.height()), cell);
     };
     for (qsizetype r = 0; r < grid.rows.size(); ++r) {
         const int columns = grid.triangle ? static_cast<int>(r) + 1 : grid.columns.size();
         for (int c = 0; c < columns; ++c) {
-            FurnitureItem box = Stroke(FurnitureItem::Shape::Box, QColor(160, 160, 160), cell / 40);
+            FurnitureItem box =
+                Stroke(FurnitureItem::Shape::Box, QColor(160, 160, 160), boxes.cellText / 16);
             box.box = cellBox(static_cast<int>(r), c);
             items.push_back(box);
         }
     }
-    const QFont headings = FurnitureFont(cell / 1.5);
     for (qsizetype r = 0; r < grid.rows.size(); ++r)
         items.push_back(Text(cellBox(static_cast<int>(r), -1),
                              Qt::AlignCenter,
@@ -135,20 +147,10 @@ void AddGrid(std::vector<FurnitureItem> &items, const PageBoxes &boxes, const As
                              grid.columns.at(c),
                              headings,
                              Qt::black));
-    const QFont cells = FurnitureFont(cell / 2.2);
-    for (const AspectGrid::Cell &aspect : grid.cells) {
-        const int degrees = static_cast<int>(aspect.orb);
-        const int minutes = static_cast<int>((aspect.orb - degrees) * 60);
-        items.push_back(Text(cellBox(aspect.row, aspect.column),
-                             Qt::AlignCenter,
-                             QStringLiteral("%1\n%2°%3′%4")
-                                 .arg(aspect.symbol)
-                                 .arg(degrees)
-                                 .arg(minutes, 2, 10, QLatin1Char('0'))
-                                 .arg(aspect.motion),
-                             cells,
-                             aspect.colour));
-    }
+    const QFont cells = PageFont(boxes.cellText);
+    for (const AspectGrid::Cell &aspect : grid.cells)
+        items.push_back(Text(
+            cellBox(aspect.row, aspect.column), Qt::AlignCenter, aspect.text(), cells, aspect.colour));
 }
 
 } // namespace

@@ -44,6 +44,9 @@ struct LegendEntry
 // chart and itself the grid is a triangle: only the cells below the diagonal are shown.
 struct AspectGrid
 {
+    // The charts it is between: "Rows: Ada (chart 1)", "Columns: Transits (chart 2)"; one line
+    // naming the chart for a grid of a chart with itself.
+    QStringList caption;
     QStringList rows;
     QStringList columns;
     bool triangle = false;
@@ -56,6 +59,9 @@ struct AspectGrid
         double orb = 0;
         QColor colour;
         QString motion; // "A", "S" or empty
+
+        // What the cell says: its symbol and motion over its orb ("□ A", "2°13′").
+        QString text() const;
     };
     std::vector<Cell> cells;
 
@@ -92,16 +98,26 @@ struct PageBoxes
     QRectF grid;
     QRectF wheel; // the picture, as large as the room left, never empty
     double lineHeight = 0;
-    double cellSize = 0; // the aspect grid's cells
+    // The aspect grid's measures: its cells, the size of the text in them and of its captions and
+    // point glyphs, and the height of a caption's line.
+    QSizeF cell;
+    double cellText = 0;
+    double headingText = 0;
+    double captionLine = 0;
 };
+
+// No text of the page is smaller than this.
+inline constexpr double SmallestTextPoints = 6;
 
 // The page's size in its units: A4 and Letter in points (turned for landscape), the picture's own
 // size otherwise.
 QSizeF PageSizeFor(const PageOptions &options, QSizeF pictureSize);
 
 // Lays out the page: the header across the top, the legend and the grid in a band below the
-// wheel (or beside it on a page wider than high), the wheel (a picture of pictureSize's
-// proportions) as large as the room left. A page of the picture's own size without furniture is
+// wheel (side by side where both fit across, else one above the other) or beside it on a page
+// wider than high, the wheel (a picture of pictureSize's proportions) as large as the room left.
+// The grid's text is made smaller to leave the wheel most of the page, never below
+// SmallestTextPoints: a grid that needs more room takes it from the wheel. A page of the picture's own size without furniture is
 // the picture alone; otherwise the page has margins. 'unitsPerPoint' is 1 for a page in points
 // and 96/72 for one in pixels.
 PageBoxes LayOutPage(QSizeF pageSize,

@@ -2,11 +2,14 @@
 // as the room left, and what the header, the legend and the grid say about the charts drawn.
 #include "render/PageLayout.h"
 #include "chart/ChartFile.h"
+#include "chart/OrbTable.h"
 #include "design/DefaultDesign.h"
 #include "design/WheelDesign.h"
 #include "render/ChartFileCharts.h"
 #include "render/PageFurniture.h"
 #include "render/WheelCharts.h"
+#include "structure/DesignTemplates.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QFontMetricsF>
 
@@ -219,7 +222,6 @@ TEST(PageLayoutTest, TheGridHasLinesOnlyForThePointsDrawn)
     EXPECT_EQ(grid.cells.size(), 2u);
 }
 
-} // namespace
 
 // Each aspect by the symbol astrologers write for it, in the legend and in the grid's cells, each
 // drawn by the page's faces (a missing one would show as an empty box); an angle of no kind
@@ -260,6 +262,109 @@ TEST(PageLayoutTest, TheLegendAndTheGridShowEachAspectsSymbol)
         EXPECT_TRUE(texts.contains(entry.symbol + ' ' + entry.name)) << entry.name.toStdString();
     for (const AspectGrid::Cell &cell : contents.grid.cells)
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString &text) {
-            return text.startsWith(cell.symbol + '\n');
+            const QString motion = cell.motion.isEmpty() ? QString() : ' ' + cell.motion;
+            return text.startsWith(cell.symbol + motion + '\n');
         })) << cell.angle;
 }
+
+WheelDesign TemplateDesign(DesignTemplate kind)
+{
+    WheelDesign design;
+    ScriptedDialogs dialogs;
+    MakeTemplateDesign(design, kind, dialogs);
+    return design;
+}
+
+constexpr const char *NatalAndTransits = R"({"charts": [
+    {"name": "Ada Lovelace", "date": "1815-12-10", "time": "13:00", "zone": "LMT",
+     "latitude": 51.51, "longitude": -0.13},
+    {"name": "Transits", "kind": "transits", "of": 1, "date": "2026-12-18", "time": "14:05",
+     "zone": "Europe/Paris"}]})";
+
+// The grid says which chart runs down its rows (From) and which across its columns (To); a grid
+// of a chart with itself names that chart once.
+TEST(PageLayoutTest, TheGridNamesItsCharts)
+{
+    const ChartFileContents file = ReadChartFile(NatalAndTransits);
+    ASSERT_TRUE(file.ok()) << file.Error.toStdString();
+    const ChartSet charts = ChartsOfFile(file);
+    WheelDesign bi = TemplateDesign(DesignTemplate::BiWheel);
+    ASSERT_EQ(bi.AspectLines.FromChart, 1);
+    ASSERT_EQ(bi.AspectLines.ToChart, 2);
+    EXPECT_EQ(PageContentsFor(bi, charts).grid.caption,
+              (QStringList{"Rows: Ada Lovelace (chart 1)", "Columns: Transits (chart 2)"}));
+    std::swap(bi.AspectLines.FromChart, bi.AspectLines.ToChart);
+    EXPECT_EQ(PageContentsFor(bi, charts).grid.caption,
+              (QStringList{"Rows: Transits (chart 2)", "Columns: Ada Lovelace (chart 1)"}));
+    EXPECT_EQ(PageContentsFor(TemplateDesign(DesignTemplate::Natal), charts).grid.caption,
+              QStringList{"Ada Lovelace (chart 1)"});
+
+    // On the page, over the grid's cells.
+    const PageContents contents = PageContentsFor(TemplateDesign(DesignTemplate::BiWheel), charts);
+    const PageOptions options{false, false, true, PaperSize::A4, false};
+    const PageBoxes boxes = LayOutPage(
+        PageSizeFor(options, QSizeF(421, 421)), QSizeF(421, 421), options, contents, 1.0);
+    std::vector<FurnitureItem> captions;
+    for (const FurnitureItem &item : FurnitureOf(boxes, options, contents))
+        if (item.text.startsWith("Rows: ") || item.text.startsWith("Columns: "))
+            captions.push_back(item);
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_LT(captions[0].box.bottom(), boxes.grid.top() + 2 * boxes.captionLine + 0.01);
+    EXPECT_TRUE(boxes.grid.contains(captions[1].box));
+}
+
+// A grid of the largest size there is (every point of both charts) on every paper: its text never
+// smaller than 6 pt (8 px on a page of pixels), taking room from the wheel where it must, and
+// still apart from the legend and inside the page.
+TEST(PageLayoutTest, NoTextOfTheGridIsSmallerThanSixPoints)
+{
+    PageContents contents = Furnished();
+    contents.legend.clear();
+    for (const AspectKind &kind : DefaultAspectKinds)
+        contents.legend.push_back({AspectSymbol(kind.Angle), "Sesquiquadrate 135°", Qt::red});
+    contents.grid = {};
+    contents.grid.caption = {"Rows: Ada Lovelace (chart 1)", "Columns: Transits (chart 2)"};
+    for (int point = 0; point < 22; ++point) {
+        contents.grid.rows << QString::fromUtf8("\u2609");
+        contents.grid.columns << QString::fromUtf8("\u2609");
+        for (int other = 0; other < 22; other += 2)
+            contents.grid.cells.push_back({point, other, 150, "⚻", 14.99, Qt::red, "A"});
+    }
+    struct Case
+    {
+        PaperSize paper;
+        bool landscape;
+        double unitsPerPoint;
+        QSizeF picture;
+    };
+    const Case cases[] = {{PaperSize::A4, false, 1, QSizeF(421, 421)},
+                          {PaperSize::A4, true, 1, QSizeF(421, 421)},
+                          {PaperSize::Letter, false, 1, QSizeF(421, 421)},
+                          {PaperSize::Picture, false, 4.0 / 3, QSizeF(1000, 1000)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.paper) * 10 + c.landscape);
+        PageOptions options{true, true, true, c.paper, c.landscape};
+        QSizeF page = PageSizeFor(options, c.picture);
+        if (c.paper != PaperSize::Picture)
+            page *= c.unitsPerPoint;
+        const PageBoxes boxes = LayOutPage(page, c.picture, options, contents, c.unitsPerPoint);
+        EXPECT_FALSE(boxes.legend.intersects(boxes.grid));
+        EXPECT_FALSE(boxes.wheel.intersects(boxes.grid));
+        EXPECT_FALSE(boxes.wheel.intersects(boxes.legend));
+        EXPECT_TRUE(boxes.page.contains(boxes.grid));
+        int texts = 0;
+        for (const FurnitureItem &item : FurnitureOf(boxes, options, contents)) {
+            if (item.shape != FurnitureItem::Shape::Text)
+                continue;
+            ++texts;
+            EXPECT_GE(item.font.pixelSize(), 6 * c.unitsPerPoint) << item.text.toStdString();
+            // Each cell's text fits its cell.
+            if (item.text.contains('\n'))
+                for (const QString &line : item.text.split('\n'))
+                    EXPECT_LE(QFontMetricsF(item.font).horizontalAdvance(line), item.box.width());
+        }
+        EXPECT_GT(texts, 22 * 11);
+    }
+}
+
+} // namespace
