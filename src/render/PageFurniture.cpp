@@ -38,44 +38,19 @@ FurnitureItem Stroke(FurnitureItem::Shape shape, const QColor &colour, double wi
     return item;
 }
 
-// The line height whose text fits each of the heading's lines into the room: the header's own,
-// or smaller for a heading that would otherwise be cut at its column's edge.
-double FittingLineHeight(const QStringList &heading, double lineHeight, double room)
+void AddHeader(std::vector<FurnitureItem> &items, const PageBoxes &boxes)
 {
-    const auto widest = [&](double height) {
-        double width = 0;
-        for (qsizetype i = 0; i < heading.size(); ++i)
-            width = std::max(width,
-                             QFontMetricsF(FurnitureFont(height, i == 0))
-                                 .horizontalAdvance(heading.at(i)));
-        return width;
-    };
-    constexpr double Step = 0.95;
-    constexpr int MostSteps = 60;
-    double height = lineHeight;
-    for (int step = 0; step < MostSteps && widest(height) > room; ++step)
-        height *= Step;
-    return height;
-}
-
-void AddHeader(std::vector<FurnitureItem> &items,
-               const PageBoxes &boxes,
-               const PageContents &contents)
-{
-    const auto charts = static_cast<double>(contents.headings.size());
-    const double width = boxes.header.width() / charts;
-    const double gap = boxes.lineHeight / 2; // between a column's text and the next column
+    const double width = boxes.header.width() / static_cast<double>(boxes.headings.size());
     double left = boxes.header.left();
-    for (const QStringList &heading : contents.headings) {
-        const double textHeight = FittingLineHeight(heading, boxes.lineHeight, width - gap);
+    for (const FittedHeading &heading : boxes.headings) {
         double top = boxes.header.top();
-        for (qsizetype i = 0; i < heading.size(); ++i) {
-            items.push_back(Text(QRectF(left, top, width, boxes.lineHeight),
+        for (qsizetype i = 0; i < heading.lines.size(); ++i) {
+            items.push_back(Text(QRectF(left, top, width, heading.lineHeight),
                                  Qt::AlignLeft | Qt::AlignVCenter,
-                                 heading.at(i),
-                                 FurnitureFont(textHeight, i == 0),
+                                 heading.lines.at(i),
+                                 PageFont(heading.text, i < heading.nameLines),
                                  Qt::black));
-            top += boxes.lineHeight;
+            top += heading.lineHeight;
         }
         left += width;
     }
@@ -160,7 +135,7 @@ FurnitureOf(const PageBoxes &boxes, const PageOptions &options, const PageConten
 {
     std::vector<FurnitureItem> items;
     if (options.header && !boxes.header.isEmpty())
-        AddHeader(items, boxes, contents);
+        AddHeader(items, boxes);
     if (options.legend && !boxes.legend.isEmpty())
         AddLegend(items, boxes, contents);
     if (options.grid && !boxes.grid.isEmpty())

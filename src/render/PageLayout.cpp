@@ -29,6 +29,7 @@ namespace {
 constexpr double PointsPerMillimetre = 72.0 / 25.4;
 constexpr double TextPoints = 9;           // the header's and the legend's text
 constexpr double LineSpacing = 1.4;        // a line's height over its text size
+constexpr double TextShare = 0.7;          // the header's and the legend's text over their line
 constexpr double GridTextPoints = 7;       // the aspect grid's cells
 constexpr double GridHeadingShare = 9.0 / 7; // its point glyphs and captions over its cells' text
 constexpr double CellPadding = 0.5;        // around a cell's text, in its text size
@@ -275,6 +276,62 @@ GridMeasures MeasureGrid(const AspectGrid &grid, double cellText)
     return measures;
 }
 
+// The line broken at its spaces into lines no wider than the room; a word wider than the room
+// broken where it must.
+QStringList WrappedLine(const QString &line, const QFontMetricsF &metrics, double room)
+{
+    QStringList lines;
+    QString current;
+    const auto fits = [&](const QString &text) { return metrics.horizontalAdvance(text) <= room; };
+    for (QString word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+        if (fits(joined)) {
+            current = joined;
+            continue;
+        }
+        if (!current.isEmpty())
+            lines << current;
+        while (word.size() > 1 && !fits(word)) {
+            qsizetype length = word.size() - 1;
+            while (length > 1 && !fits(word.left(length)))
+                --length;
+            lines << word.left(length);
+            word = word.mid(length);
+        }
+        current = word;
+    }
+    if (!current.isEmpty() || lines.isEmpty())
+        lines << current;
+    return lines;
+}
+
+// The heading at the largest text size, from the header's own down to the smallest, at which
+// each of its lines fits the room; at the smallest, its lines too wide wrapped.
+FittedHeading
+FitHeading(const QStringList &heading, double lineHeight, double smallest, double room)
+{
+    const auto fitsAt = [&](double size) {
+        for (qsizetype i = 0; i < heading.size(); ++i)
+            if (QFontMetricsF(PageFont(size, i == 0)).horizontalAdvance(heading.at(i)) > room)
+                return false;
+        return true;
+    };
+    FittedHeading fitted;
+    const double text = std::max(smallest, std::round(lineHeight * TextShare));
+    fitted.text = text;
+    while (fitted.text > smallest && !fitsAt(fitted.text))
+        fitted.text = std::max(smallest, fitted.text - 1);
+    fitted.lineHeight = lineHeight * fitted.text / text;
+    for (qsizetype i = 0; i < heading.size(); ++i) {
+        const QStringList lines =
+            WrappedLine(heading.at(i), QFontMetricsF(PageFont(fitted.text, i == 0)), room);
+        fitted.lines << lines;
+        if (i == 0)
+            fitted.nameLines = lines.size();
+    }
+    return fitted;
+}
+
 // Where the legend and the grid go. Below the wheel: side by side where both fit across the room;
 // else the legend beside the wheel where the wheel, made smaller by the grid, leaves it room;
 // else one above the other. Beside the wheel: one above the other where both fit down the room,
@@ -396,12 +453,20 @@ PageBoxes LayOutPage(QSizeF pageSize,
     if (room.width() < boxes.lineHeight || room.height() < boxes.lineHeight)
         room = boxes.page;
     const double gap = boxes.lineHeight * GapLines;
+    const double smallestText = std::ceil(SmallestTextPoints * unitsPerPoint - 1e-9);
 
     if (options.header && !contents.headings.empty()) {
-        qsizetype lines = 0;
-        for (const QStringList &heading : contents.headings)
-            lines = std::max(lines, heading.size());
-        boxes.header = QRectF(room.topLeft(), QSizeF(room.width(), lines * boxes.lineHeight));
+        const double column = room.width() / static_cast<double>(contents.headings.size());
+        const double textRoom = column - boxes.lineHeight / 2; // a gap before the next column
+        double height = 0;
+        for (const QStringList &heading : contents.headings) {
+            boxes.headings.push_back(
+                FitHeading(heading, boxes.lineHeight, smallestText, textRoom));
+            const FittedHeading &fitted = boxes.headings.back();
+            height = std::max(height,
+                              static_cast<double>(fitted.lines.size()) * fitted.lineHeight);
+        }
+        boxes.header = QRectF(room.topLeft(), QSizeF(room.width(), height));
         room.setTop(boxes.header.bottom() + gap);
     }
 
@@ -423,10 +488,9 @@ PageBoxes LayOutPage(QSizeF pageSize,
         const QSizeF share = beside
                                  ? QSizeF(room.width() * (1 - SmallestWheelShare), room.height())
                                  : QSizeF(room.width(), room.height() * (1 - SmallestWheelShare));
-        const double smallest = std::ceil(SmallestTextPoints * unitsPerPoint - 1e-9);
         GridMeasures grid;
-        for (double text = std::max(smallest, std::round(GridTextPoints * unitsPerPoint));
-             text >= smallest;
+        for (double text = std::max(smallestText, std::round(GridTextPoints * unitsPerPoint));
+             text >= smallestText;
              --text) {
             grid = MeasureGrid(contents.grid, text);
             const QSizeF band = BandOf(legendSize, grid.size, gap, beside, room.size()).size;

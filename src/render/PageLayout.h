@@ -89,6 +89,16 @@ struct PageContents
 // house system and, for a design with a sidereal zodiac, its ayanamsa.
 PageContents PageContentsFor(const WheelDesign &design, const ChartSet &charts);
 
+// A chart's heading as the header's column sets it: its lines, a line too wide for the column
+// wrapped onto the next, the name's lines bold, in a text size that fits.
+struct FittedHeading
+{
+    QStringList lines;
+    qsizetype nameLines = 1;
+    double text = 0;       // the text's size
+    double lineHeight = 0; // from one line's top to the next's
+};
+
 // The boxes of one page, in its units.
 struct PageBoxes
 {
@@ -98,6 +108,7 @@ struct PageBoxes
     QRectF grid;
     QRectF wheel; // the picture, as large as the room left, never empty
     double lineHeight = 0;
+    std::vector<FittedHeading> headings; // one per column of the header
     // The aspect grid's measures: its cells, the size of the text in them and of its captions and
     // point glyphs, and the height of a caption's line.
     QSizeF cell;
@@ -113,7 +124,8 @@ inline constexpr double SmallestTextPoints = 6;
 // size otherwise.
 QSizeF PageSizeFor(const PageOptions &options, QSizeF pictureSize);
 
-// Lays out the page: the header across the top, the legend and the grid in a band below the
+// Lays out the page: the header across the top (a column per chart; a heading too wide for its
+// column set smaller, down to SmallestTextPoints, and then its long lines wrapped), the legend and the grid in a band below the
 // wheel (side by side where both fit across, else one above the other) or beside it on a page
 // wider than high, the wheel (a picture of pictureSize's proportions) as large as the room left.
 // The grid's text is made smaller to leave the wheel most of the page, never below

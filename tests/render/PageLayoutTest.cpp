@@ -153,32 +153,61 @@ TEST(PageLayoutTest, TheContentsSayWhatIsDrawn)
     EXPECT_EQ(page.headings[2].at(1), "1990-05-04 13:20 +05:30");
 }
 
-TEST(PageLayoutTest, AHeadingTooWideForItsColumnShrinksInsteadOfBeingCut)
+// A heading too wide for its column is set smaller, never below 6 pt, and then wraps its long
+// lines: every line inside its column, no word lost, the headings that fit left as they are.
+TEST(PageLayoutTest, AHeadingTooWideForItsColumnShrinksAndWrapsInsteadOfBeingCut)
 {
-    PageContents contents;
-    contents.headings = {
-        {"Ada", "Usti nad Labem, Ustecky kraj, Region of Bohemia, Czech Republic, Europe"},
-        {"Bea", "Paris"},
-        {"Cy", "Santa Cruz de la Sierra, Departamento de Santa Cruz, Bolivia, South America"}};
-    PageOptions options;
-    options.header = true;
-    options.paper = PaperSize::A4;
-    const QSizeF page = PageSizeFor(options, QSizeF(421, 421));
-    const PageBoxes boxes = LayOutPage(page, QSizeF(421, 421), options, contents, 1.0);
-    const double column = boxes.header.width() / 3;
-    std::map<QString, int> sizes; // each line's text size
-    for (const FurnitureItem &item : FurnitureOf(boxes, options, contents)) {
-        if (item.shape != FurnitureItem::Shape::Text || !boxes.header.contains(item.box.center()))
-            continue;
-        EXPECT_LE(QFontMetricsF(item.font).horizontalAdvance(item.text), column)
-            << item.text.toStdString();
-        sizes[item.text] = item.font.pixelSize();
+    const QString usti = "Usti nad Labem, Ustecky kraj, Region of Bohemia, Czech Republic, Europe";
+    const QString fort = "Fort Wayne, IN";
+    const QString frydlant = "Frýdlant nad Ostravicí, Moravian-Silesian Region, Czech Republic";
+    const QString longName = "Anna-Maria Lovelace-Wentworth-Byron, Countess of Lovelace";
+    struct Case
+    {
+        std::vector<QStringList> headings;
+        double unitsPerPoint;
+    };
+    const Case cases[] = {
+        {{{"Ada", usti}, {"Bea", "Paris"}, {"Cy", frydlant}}, 1},
+        {{{"Ada", usti}, {"Bea", "Paris"}, {"Cy", frydlant}}, 4.0 / 3},
+        {{{longName, frydlant}, {"Bea", fort}, {"Cy", frydlant}, {"Di", fort}, {"Ed", usti}}, 1},
+        {{{"Ada", "Paris"}, {"Bea", fort}}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.headings.size() * 10 + static_cast<int>(c.unitsPerPoint));
+        PageContents contents;
+        contents.headings = c.headings;
+        PageOptions options;
+        options.header = true;
+        options.paper = PaperSize::A4;
+        const QSizeF page = PageSizeFor(options, QSizeF(421, 421)) * c.unitsPerPoint;
+        const PageBoxes boxes =
+            LayOutPage(page, QSizeF(421, 421), options, contents, c.unitsPerPoint);
+        const double column = boxes.header.width() / static_cast<double>(c.headings.size());
+        std::vector<QStringList> shown(c.headings.size()); // each column's lines
+        std::vector<int> sizes(c.headings.size());
+        for (const FurnitureItem &item : FurnitureOf(boxes, options, contents)) {
+            ASSERT_TRUE(boxes.header.adjusted(-0.01, -0.01, 0.01, 0.01).contains(item.box));
+            const auto index = static_cast<std::size_t>((item.box.left() - boxes.header.left()) /
+                                                        column + 0.5);
+            ASSERT_LT(index, shown.size());
+            EXPECT_LE(item.box.left() + QFontMetricsF(item.font).horizontalAdvance(item.text),
+                      boxes.header.left() + (index + 1) * column)
+                << item.text.toStdString();
+            EXPECT_GE(item.font.pixelSize(), 6 * c.unitsPerPoint) << item.text.toStdString();
+            if (!shown[index].isEmpty())
+                EXPECT_EQ(item.font.pixelSize(), sizes[index]) << "one size a heading";
+            sizes[index] = item.font.pixelSize();
+            shown[index] << item.text;
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].join(' '), c.headings[i].join(' '));
+            // Only a heading that would not fit is smaller than the header's text.
+            const bool fits = shown[i].size() == c.headings[i].size() &&
+                              sizes[i] == std::lround(9 * 1.4 * 0.7 * c.unitsPerPoint);
+            EXPECT_EQ(fits, c.headings[i].at(1) == "Paris" || c.headings[i].at(1) == fort)
+                << i;
+        }
     }
-    ASSERT_EQ(sizes.size(), 6u);
-    // Only the headings that would not fit are smaller; a heading's lines share one size.
-    EXPECT_LT(sizes["Ada"], sizes["Bea"]);
-    EXPECT_EQ(sizes["Bea"], sizes["Paris"]);
-    EXPECT_LT(sizes["Cy"], sizes["Bea"]);
 }
 
 TEST(PageLayoutTest, TheGridSaysWhetherEachAspectAppliesOrSeparates)
