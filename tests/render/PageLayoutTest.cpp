@@ -396,4 +396,41 @@ TEST(PageLayoutTest, NoTextOfTheGridIsSmallerThanSixPoints)
     }
 }
 
+// Each chart's moment in local time, with its zone and the zone's offset, and in UT: a transit
+// chart at its own zone, a chart of now at its place's mean time where it names no zone, a
+// progression and a direction at the moment they are for, the progression also at the moment of
+// its positions (birth + 36.625 days for 36.625 tropical years of life: 1990-06-10 03:20 UT).
+TEST(PageLayoutTest, EachChartGivesItsMomentInLocalTimeAndUniversalTime)
+{
+    ChartFileOptions options;
+    options.Now = QDateTime(QDate(2026, 12, 18), QTime(13, 5), Qt::UTC);
+    const ChartFileContents file = ReadChartFile(R"({"charts": [
+        {"name": "Ada", "date": "1990-05-04", "time": "13:20", "zone": "Europe/London",
+         "latitude": 51.5, "longitude": -0.1276},
+        {"name": "Transits", "kind": "transits", "of": 1, "date": "2026-12-18", "time": "14:05",
+         "zone": "Europe/Paris"},
+        {"name": "Progressed", "kind": "progressed", "of": 1, "date": "2026-12-18",
+         "time": "14:05", "zone": "Europe/Paris"},
+        {"name": "Now", "date": "now", "latitude": 52.52, "longitude": 13.405},
+        {"name": "Directed", "kind": "directed", "of": 1, "date": "2026-12-18", "time": "14:05",
+         "zone": "Europe/Paris"}]})",
+                                                 options);
+    ASSERT_TRUE(file.ok()) << file.Error.toStdString();
+    WheelDesign five = DefaultDesign();
+    five.NumCharts = 5;
+    const PageContents page = PageContentsFor(five, ChartsOfFile(file));
+    ASSERT_EQ(page.headings.size(), 5u);
+    const QStringList expected[] = {
+        {"1990-05-04 13:20 Europe/London +01:00", "UT 1990-05-04 12:20"},
+        {"Transits 2026-12-18 14:05 Europe/Paris +01:00", "UT 2026-12-18 13:05"},
+        {"Progressed for 2026-12-18 13:05 Europe/London +00:00",
+         "UT 2026-12-18 13:05",
+         "Progressed moment UT 1990-06-10 03:20"},
+        {"Now 2026-12-18 13:58 LMT +00:53:37", "UT 2026-12-18 13:05"},
+        {"Directed for 2026-12-18 13:05 Europe/London +00:00", "UT 2026-12-18 13:05"},
+    };
+    for (std::size_t c = 0; c < 5; ++c)
+        EXPECT_EQ(page.headings[c].mid(1, expected[c].size()), expected[c]) << c + 1;
+}
+
 } // namespace
