@@ -584,3 +584,33 @@ PageBoxes LayOutPage(QSizeF pageSize,
     boxes.wheel = QRectF(room.center() - QPointF(wheel.width() / 2, wheel.height() / 2), wheel);
     return boxes;
 }
+
+QSizeF PictureOwnPageSize(QSizeF pictureSize,
+                          const PageOptions &options,
+                          const PageContents &contents,
+                          double unitsPerPoint)
+{
+    constexpr double Growth = 1.2;
+    constexpr int MostGrowths = 20;
+    const double margin =
+        std::max(0.0, options.marginMillimetres) * PointsPerMillimetre * unitsPerPoint;
+    QSizeF size = pictureSize;
+    for (int step = 0; step < MostGrowths; ++step) {
+        const PageBoxes boxes = LayOutPage(size, pictureSize, options, contents, unitsPerPoint);
+        const QRectF page = boxes.page.adjusted(-0.5, -0.5, 0.5, 0.5);
+        bool onPage = true;
+        double widest = 0;
+        for (const QRectF &part : {boxes.header, boxes.legend, boxes.grid}) {
+            if (part.isEmpty())
+                continue;
+            onPage = onPage && page.contains(part);
+            widest = std::max(widest, part.width());
+        }
+        if (onPage && boxes.wheel.width() >= pictureSize.width() * SmallestWheelShare &&
+            boxes.wheel.height() >= pictureSize.height() * SmallestWheelShare)
+            return size;
+        size = QSizeF(std::max(size.width(), widest + 2 * margin),
+                      size.height() * Growth);
+    }
+    return size;
+}

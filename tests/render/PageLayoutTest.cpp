@@ -76,6 +76,7 @@ TEST(PageLayoutTest, APictureWithoutFurnitureIsThePictureAlone)
     const PageOptions options;
     const QSizeF page = PageSizeFor(options, QSizeF(800, 421));
     EXPECT_EQ(page, QSizeF(800, 421));
+    EXPECT_EQ(PictureOwnPageSize(QSizeF(800, 421), options, Furnished(), 4.0 / 3), page);
     const PageBoxes boxes = LayOutPage(page, QSizeF(800, 421), options, Furnished(), 4.0 / 3);
     EXPECT_EQ(boxes.wheel, QRectF(0, 0, 800, 421));
     EXPECT_TRUE(boxes.header.isEmpty());
@@ -343,8 +344,8 @@ TEST(PageLayoutTest, TheGridNamesItsCharts)
 }
 
 // A grid of the largest size there is (every point of both charts) on every paper: its text never
-// smaller than 6 pt (8 px on a page of pixels), taking room from the wheel where it must, and
-// still apart from the legend and inside the page.
+// smaller than 6 pt (8 px on a page of pixels), taking room from the wheel where it must (a
+// picture's own page growing instead), and still apart from the legend and inside the page.
 TEST(PageLayoutTest, NoTextOfTheGridIsSmallerThanSixPoints)
 {
     PageContents contents = Furnished();
@@ -369,18 +370,25 @@ TEST(PageLayoutTest, NoTextOfTheGridIsSmallerThanSixPoints)
     const Case cases[] = {{PaperSize::A4, false, 1, QSizeF(421, 421)},
                           {PaperSize::A4, true, 1, QSizeF(421, 421)},
                           {PaperSize::Letter, false, 1, QSizeF(421, 421)},
-                          {PaperSize::Picture, false, 4.0 / 3, QSizeF(1000, 1000)}};
+                          {PaperSize::Picture, false, 4.0 / 3, QSizeF(1000, 1000)},
+                          {PaperSize::Picture, false, 4.0 / 3, QSizeF(421, 421)},
+                          {PaperSize::Picture, false, 4.0 / 3, QSizeF(800, 300)}};
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.paper) * 10 + c.landscape);
         PageOptions options{true, true, true, c.paper, c.landscape};
-        QSizeF page = PageSizeFor(options, c.picture);
-        if (c.paper != PaperSize::Picture)
-            page *= c.unitsPerPoint;
+        // A PNG's or SVG's page grows to hold what the paper's page makes room for.
+        const QSizeF page =
+            c.paper == PaperSize::Picture
+                ? PictureOwnPageSize(c.picture, options, contents, c.unitsPerPoint)
+                : PageSizeFor(options, c.picture) * c.unitsPerPoint;
         const PageBoxes boxes = LayOutPage(page, c.picture, options, contents, c.unitsPerPoint);
         EXPECT_FALSE(boxes.legend.intersects(boxes.grid));
         EXPECT_FALSE(boxes.wheel.intersects(boxes.grid));
         EXPECT_FALSE(boxes.wheel.intersects(boxes.legend));
-        EXPECT_TRUE(boxes.page.contains(boxes.grid));
+        for (const QRectF &part : {boxes.header, boxes.legend, boxes.grid})
+            EXPECT_TRUE(boxes.page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(part));
+        if (c.paper == PaperSize::Picture)
+            EXPECT_GE(boxes.wheel.width(), c.picture.width() * 0.6);
         int texts = 0;
         for (const FurnitureItem &item : FurnitureOf(boxes, options, contents)) {
             if (item.shape != FurnitureItem::Shape::Text)
