@@ -1,7 +1,5 @@
 #include "render/PageFurniture.h"
 
-#include "render/GlyphFaces.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -16,10 +14,7 @@ constexpr double LegendSampleLines = 2;    // a legend's line sample, in lines
 
 QFont FurnitureFont(double lineHeight, bool bold = false)
 {
-    QFont font(QString::fromLatin1(GlyphStandInFaceName));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(lineHeight * FurnitureTextShare))));
-    font.setBold(bold);
-    return font;
+    return PageFont(lineHeight * FurnitureTextShare, bold);
 }
 
 FurnitureItem
@@ -106,7 +101,7 @@ void AddLegend(std::vector<FurnitureItem> &items,
         items.push_back(sample);
         items.push_back(Text(QRectF(left + line * LegendSampleLines, top, columnWidth, line),
                              Qt::AlignLeft | Qt::AlignVCenter,
-                             entry.name,
+                             entry.symbol + QLatin1Char(' ') + entry.name,
                              font,
                              Qt::black));
     }
@@ -146,8 +141,8 @@ void AddGrid(std::vector<FurnitureItem> &items, const PageBoxes &boxes, const As
         const int minutes = static_cast<int>((aspect.orb - degrees) * 60);
         items.push_back(Text(cellBox(aspect.row, aspect.column),
                              Qt::AlignCenter,
-                             QStringLiteral("%1\n%2°%3'%4")
-                                 .arg(aspect.angle)
+                             QStringLiteral("%1\n%2°%3′%4")
+                                 .arg(aspect.symbol)
                                  .arg(degrees)
                                  .arg(minutes, 2, 10, QLatin1Char('0'))
                                  .arg(aspect.motion),

@@ -1,5 +1,6 @@
 #include "render/PageLayout.h"
 
+#include "chart/OrbGlyphs.h"
 #include "chart/OrbMotion.h"
 #include "chart/UniversalTime.h"
 #include "design/WheelDesign.h"
@@ -11,7 +12,9 @@
 #include "render/WheelCharts.h"
 #include "render/ZodiacRing.h"
 
+#include <QGlyphRun>
 #include <QPageSize>
+#include <QTextLayout>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -144,6 +147,21 @@ QString AspectName(double angle)
     return QStringLiteral("Aspect");
 }
 
+// Whether each character of the text has a glyph in the face or in one Qt falls back to.
+bool FaceDraws(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        if (std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end())
+            return false;
+    }
+    return true;
+}
+
 QString PointSymbol(int number)
 {
     return DecodeGlyphText(PointGlyphText(number), GlyphEncoding::StandIn);
@@ -187,6 +205,7 @@ AspectGrid GridOf(const AspectsDrawn &drawn, const WheelDesign &design)
         AspectGrid::Cell cell{row->second,
                               column->second,
                               aspect.Angle,
+                              AspectSymbol(aspect.Angle),
                               aspect.Orb,
                               QColor(ToQRgb(aspect.Colour)),
                               MotionLetter(MotionOf(aspect, drawn.from, drawn.to))};
@@ -199,6 +218,27 @@ AspectGrid GridOf(const AspectsDrawn &drawn, const WheelDesign &design)
 }
 
 } // namespace
+
+QFont PageFont(double pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies({QString::fromLatin1(GlyphStandInFaceName), QStringLiteral("Symbola")});
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+    font.setBold(bold);
+    return font;
+}
+
+QString AspectSymbol(double angle)
+{
+    const std::string_view glyph = OrbGlyphOf(angle);
+    const QString symbol =
+        QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size()));
+    // A face that lacks the symbol would show an empty box: the name says it instead.
+    if (!symbol.isEmpty() && FaceDraws(PageFont(12), symbol))
+        return symbol;
+    const QString name = AspectName(angle);
+    return name == QLatin1String("Aspect") ? QStringLiteral("%1°").arg(angle) : name;
+}
 
 PageContents PageContentsFor(const WheelDesign &design, const ChartSet &charts)
 {
@@ -223,8 +263,9 @@ PageContents PageContentsFor(const WheelDesign &design, const ChartSet &charts)
         for (const ChartAspect &aspect : drawn.aspects)
             kinds.emplace(aspect.Angle, ToQRgb(aspect.Colour));
         for (const auto &[angle, colour] : kinds)
-            contents.legend.push_back(
-                {QStringLiteral("%1 %2°").arg(AspectName(angle)).arg(angle), QColor(colour)});
+            contents.legend.push_back({AspectSymbol(angle),
+                                       QStringLiteral("%1 %2°").arg(AspectName(angle)).arg(angle),
+                                       QColor(colour)});
         contents.grid = GridOf(drawn, design);
     }
     return contents;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -32,12 +33,13 @@ struct PageOptions
 // One aspect kind the wheel draws, with its line colour.
 struct LegendEntry
 {
-    QString name; // "Square 90°"
+    QString symbol; // "□", or the name where there is none to draw
+    QString name;   // "Square 90°"
     QColor colour;
 };
 
 // The aspects between the From and To charts: the glyph or abbreviation of each point along the
-// rows (From) and columns (To), and in each cell the aspect's angle, orb and "A" when it is
+// rows (From) and columns (To), and in each cell the aspect's symbol, its orb and "A" when it is
 // applying, "S" when separating (nothing for points without speeds), if any. Between a
 // chart and itself the grid is a triangle: only the cells below the diagonal are shown.
 struct AspectGrid
@@ -50,6 +52,7 @@ struct AspectGrid
         int row = 0;
         int column = 0;
         double angle = 0;
+        QString symbol; // the aspect's, as the legend gives it
         double orb = 0;
         QColor colour;
         QString motion; // "A", "S" or empty
@@ -58,6 +61,14 @@ struct AspectGrid
 
     bool empty() const { return rows.isEmpty() || columns.isEmpty(); }
 };
+
+// The page's face at a text size in the page's units: DejaVu Sans, with Symbola for the aspect
+// symbols DejaVu lacks.
+QFont PageFont(double pixelSize, bool bold = false);
+
+// The symbol of an aspect of this angle where the page's face draws it, else the aspect's name
+// ("Sextile"), else its angle ("20°").
+QString AspectSymbol(double angle);
 
 // What the page says besides the wheel.
 struct PageContents

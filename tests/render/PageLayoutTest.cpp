@@ -30,7 +30,7 @@ PageContents Furnished()
     PageContents contents;
     contents.headings = {{"Ada", "1990-05-04 13:20 Europe/Berlin", "UT 1990-05-04 11:20"},
                          {"Bea", "now"}};
-    contents.legend = {{"Square 90°", Qt::red}, {"Trine 120°", Qt::blue}};
+    contents.legend = {{"□", "Square 90°", Qt::red}, {"△", "Trine 120°", Qt::blue}};
     contents.grid.rows = {"a", "b", "c"};
     contents.grid.columns = {"a", "b", "c"};
     contents.grid.triangle = true;
@@ -220,3 +220,46 @@ TEST(PageLayoutTest, TheGridHasLinesOnlyForThePointsDrawn)
 }
 
 } // namespace
+
+// Each aspect by the symbol astrologers write for it, in the legend and in the grid's cells, each
+// drawn by the page's faces (a missing one would show as an empty box); an angle of no kind
+// by its angle.
+TEST(PageLayoutTest, TheLegendAndTheGridShowEachAspectsSymbol)
+{
+    const std::map<double, QString> symbols = {
+        {0, "☌"}, {30, "⚺"}, {45, "∠"}, {60, "⚹"}, {72, "Q"}, {90, "□"},
+        {120, "△"}, {135, "⚼"}, {144, "bQ"}, {150, "⚻"}, {180, "☍"}};
+    for (const auto &[angle, symbol] : symbols)
+        EXPECT_EQ(AspectSymbol(angle), symbol) << angle;
+    EXPECT_EQ(AspectSymbol(20), "20°");
+
+    const ChartFileContents file = ReadChartFile(R"({"charts": [
+        {"name": "Ada Example", "date": "1990-05-04", "time": "13:20", "zone": "Europe/Berlin",
+         "latitude": -33.87, "longitude": 151.21}]})");
+    ASSERT_TRUE(file.ok()) << file.Error.toStdString();
+    const PageContents contents = PageContentsFor(DefaultDesign(), ChartsOfFile(file));
+    ASSERT_GE(contents.legend.size(), 3u);
+    std::map<double, QString> legend;
+    for (const LegendEntry &entry : contents.legend) {
+        const double angle = entry.name.section(QLatin1Char(' '), -1).chopped(1).toDouble();
+        EXPECT_EQ(entry.symbol, symbols.at(angle)) << entry.name.toStdString();
+        legend[angle] = entry.symbol;
+    }
+    ASSERT_FALSE(contents.grid.cells.empty());
+    for (const AspectGrid::Cell &cell : contents.grid.cells)
+        EXPECT_EQ(cell.symbol, legend.at(cell.angle)) << cell.angle;
+
+    // On the page: the symbol before the legend's name, and first in each cell.
+    PageOptions options{false, true, true, PaperSize::A4, false};
+    const PageBoxes boxes = LayOutPage(
+        PageSizeFor(options, QSizeF(421, 421)), QSizeF(421, 421), options, contents, 1.0);
+    QStringList texts;
+    for (const FurnitureItem &item : FurnitureOf(boxes, options, contents))
+        texts << item.text;
+    for (const LegendEntry &entry : contents.legend)
+        EXPECT_TRUE(texts.contains(entry.symbol + ' ' + entry.name)) << entry.name.toStdString();
+    for (const AspectGrid::Cell &cell : contents.grid.cells)
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString &text) {
+            return text.startsWith(cell.symbol + '\n');
+        })) << cell.angle;
+}
