@@ -7,7 +7,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-symbola
     librsvg2-bin poppler-utils chromium
     libswe-dev swe-basic-data tzdata
     libqt6sql6-sqlite

@@ -2,6 +2,7 @@
 
 #include "base/SaveWholeFile.h"
 #include "base/WholeFile.h"
+#include "chart/OrbGlyphs.h"
 #include "render/DrawingSurface.h"
 #include "render/GlyphFaces.h"
 
@@ -112,12 +113,24 @@ QByteArray RingJson(LayoutRing ring)
     return QByteArray("{\"ring\": \"") + RingNames[static_cast<std::size_t>(ring)] + "\"";
 }
 
+// An aspect line's text: its symbol, or the name of a kind without one.
+QString AspectText(double angle)
+{
+    std::string_view text = OrbGlyphOf(angle);
+    for (const AspectKind &kind : DefaultAspectKinds)
+        if (text.empty() && kind.Angle == angle)
+            text = kind.Name;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QByteArray LineItemJson(const LayoutLine &line)
 {
     if (line.ring == LayoutRing::Aspects)
         return RingJson(line.ring) + ", \"from\": " + ChartPointJson(line.chart, line.point) +
                ", \"to\": " + ChartPointJson(line.toChart, line.toPoint) +
-               ", \"aspect\": " + Degrees(line.aspect) + ", \"line\": " + LineJson(line.line) + "}";
+               ", \"aspect\": " + Degrees(line.aspect) +
+               ", \"text\": " + JsonString(AspectText(line.aspect)) +
+               ", \"line\": " + LineJson(line.line) + "}";
     return RingJson(line.ring) + ", \"chart\": " + QByteArray::number(line.chart) +
            ", \"point\": " + QByteArray::number(line.point) +
            ", \"longitude\": " + Degrees(line.longitude) + ", \"line\": " + LineJson(line.line) +

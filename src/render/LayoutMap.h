@@ -123,8 +123,8 @@ private:
 // or "house": ..., "kind": ..., "text": ..., "longitude": ..., "angle": ...,
 // "box": [x, y, width, height]}]}, one item a line, the texts in drawing order and then the
 // lines in theirs. A cusp's degree and minute are of kind "degree" and "minute". An aspect line is
-// {"ring": "aspects", "from": [chart, point], "to": [chart, point], "aspect": angle, "line": [x1,
-// y1, x2, y2]}; an axis {"ring": "axes", "chart": ..., "point": ..., "longitude": ..., "line": [x1,
+// {"ring": "aspects", "from": [chart, point], "to": [chart, point], "aspect": angle, "text":
+// its symbol ("□"), "line": [x1, y1, x2, y2]}; an axis {"ring": "axes", "chart": ..., "point": ..., "longitude": ..., "line": [x1,
 // y1, x2, y2]}.
 QByteArray LayoutMapJson(const LayoutMap &map, QSize pictureSize);
 

@@ -135,6 +135,10 @@ TEST(LayoutMapJson, WritesCuspsHousesAndThenTheLines)
     axis.line = QLineF(1, 2, 3, 4);
     DrawingSurface surface(10, 10);
     map.addLine(surface, aspect, {10, 20}, {30, 40});
+    aspect.aspect = 72; // the quintile's letters; an angle of no kind, no text
+    map.addLine(surface, aspect, {10, 20}, {30, 40});
+    aspect.aspect = 20;
+    map.addLine(surface, aspect, {10, 20}, {30, 40});
     map.addLine(surface, axis, {1, 2}, {3, 4});
     EXPECT_EQ(LayoutMapJson(map, QSize(10, 10)),
               QByteArray("{\"size\": [10, 10], \"items\": [\n"
@@ -148,7 +152,11 @@ TEST(LayoutMapJson, WritesCuspsHousesAndThenTheLines)
                          "\"number\", \"text\": \"12\", \"longitude\": 80, \"angle\": 80, "
                          "\"box\": [1, 2, 3, 4]},\n"
                          "  {\"ring\": \"aspects\", \"from\": [1, 3], \"to\": [2, 11], "
-                         "\"aspect\": 90, \"line\": [10, 20, 30, 40]},\n"
+                         "\"aspect\": 90, \"text\": \"\u25a1\", \"line\": [10, 20, 30, 40]},\n"
+                         "  {\"ring\": \"aspects\", \"from\": [1, 3], \"to\": [2, 11], "
+                         "\"aspect\": 72, \"text\": \"Q\", \"line\": [10, 20, 30, 40]},\n"
+                         "  {\"ring\": \"aspects\", \"from\": [1, 3], \"to\": [2, 11], "
+                         "\"aspect\": 20, \"text\": \"\", \"line\": [10, 20, 30, 40]},\n"
                          "  {\"ring\": \"axes\", \"chart\": 1, \"point\": 23, \"longitude\": "
                          "333.7479, \"line\": [1, 2, 3, 4]}\n"
                          "]}\n"));

@@ -2,11 +2,14 @@
 // as the room left, and what the header, the legend and the grid say about the charts drawn.
 #include "render/PageLayout.h"
 #include "chart/ChartFile.h"
+#include "chart/OrbTable.h"
 #include "design/DefaultDesign.h"
 #include "design/WheelDesign.h"
 #include "render/ChartFileCharts.h"
 #include "render/PageFurniture.h"
 #include "render/WheelCharts.h"
+#include "structure/DesignTemplates.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QFontMetricsF>
 
@@ -30,7 +33,7 @@ PageContents Furnished()
     PageContents contents;
     contents.headings = {{"Ada", "1990-05-04 13:20 Europe/Berlin", "UT 1990-05-04 11:20"},
                          {"Bea", "now"}};
-    contents.legend = {{"Square 90°", Qt::red}, {"Trine 120°", Qt::blue}};
+    contents.legend = {{"□", "Square 90°", Qt::red}, {"△", "Trine 120°", Qt::blue}};
     contents.grid.rows = {"a", "b", "c"};
     contents.grid.columns = {"a", "b", "c"};
     contents.grid.triangle = true;
@@ -150,32 +153,61 @@ TEST(PageLayoutTest, TheContentsSayWhatIsDrawn)
     EXPECT_EQ(page.headings[2].at(1), "1990-05-04 13:20 +05:30");
 }
 
-TEST(PageLayoutTest, AHeadingTooWideForItsColumnShrinksInsteadOfBeingCut)
+// A heading too wide for its column is set smaller, never below 6 pt, and then wraps its long
+// lines: every line inside its column, no word lost, the headings that fit left as they are.
+TEST(PageLayoutTest, AHeadingTooWideForItsColumnShrinksAndWrapsInsteadOfBeingCut)
 {
-    PageContents contents;
-    contents.headings = {
-        {"Ada", "Usti nad Labem, Ustecky kraj, Region of Bohemia, Czech Republic, Europe"},
-        {"Bea", "Paris"},
-        {"Cy", "Santa Cruz de la Sierra, Departamento de Santa Cruz, Bolivia, South America"}};
-    PageOptions options;
-    options.header = true;
-    options.paper = PaperSize::A4;
-    const QSizeF page = PageSizeFor(options, QSizeF(421, 421));
-    const PageBoxes boxes = LayOutPage(page, QSizeF(421, 421), options, contents, 1.0);
-    const double column = boxes.header.width() / 3;
-    std::map<QString, int> sizes; // each line's text size
-    for (const FurnitureItem &item : FurnitureOf(boxes, options, contents)) {
-        if (item.shape != FurnitureItem::Shape::Text || !boxes.header.contains(item.box.center()))
-            continue;
-        EXPECT_LE(QFontMetricsF(item.font).horizontalAdvance(item.text), column)
-            << item.text.toStdString();
-        sizes[item.text] = item.font.pixelSize();
+    const QString usti = "Usti nad Labem, Ustecky kraj, Region of Bohemia, Czech Republic, Europe";
+    const QString fort = "Fort Wayne, IN";
+    const QString frydlant = "Frýdlant nad Ostravicí, Moravian-Silesian Region, Czech Republic";
+    const QString longName = "Anna-Maria Lovelace-Wentworth-Byron, Countess of Lovelace";
+    struct Case
+    {
+        std::vector<QStringList> headings;
+        double unitsPerPoint;
+    };
+    const Case cases[] = {
+        {{{"Ada", usti}, {"Bea", "Paris"}, {"Cy", frydlant}}, 1},
+        {{{"Ada", usti}, {"Bea", "Paris"}, {"Cy", frydlant}}, 4.0 / 3},
+        {{{longName, frydlant}, {"Bea", fort}, {"Cy", frydlant}, {"Di", fort}, {"Ed", usti}}, 1},
+        {{{"Ada", "Paris"}, {"Bea", fort}}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.headings.size() * 10 + static_cast<int>(c.unitsPerPoint));
+        PageContents contents;
+        contents.headings = c.headings;
+        PageOptions options;
+        options.header = true;
+        options.paper = PaperSize::A4;
+        const QSizeF page = PageSizeFor(options, QSizeF(421, 421)) * c.unitsPerPoint;
+        const PageBoxes boxes =
+            LayOutPage(page, QSizeF(421, 421), options, contents, c.unitsPerPoint);
+        const double column = boxes.header.width() / static_cast<double>(c.headings.size());
+        std::vector<QStringList> shown(c.headings.size()); // each column's lines
+        std::vector<int> sizes(c.headings.size());
+        for (const FurnitureItem &item : FurnitureOf(boxes, options, contents)) {
+            ASSERT_TRUE(boxes.header.adjusted(-0.01, -0.01, 0.01, 0.01).contains(item.box));
+            const auto index = static_cast<std::size_t>((item.box.left() - boxes.header.left()) /
+                                                        column + 0.5);
+            ASSERT_LT(index, shown.size());
+            EXPECT_LE(item.box.left() + QFontMetricsF(item.font).horizontalAdvance(item.text),
+                      boxes.header.left() + (index + 1) * column)
+                << item.text.toStdString();
+            EXPECT_GE(item.font.pixelSize(), 6 * c.unitsPerPoint) << item.text.toStdString();
+            if (!shown[index].isEmpty())
+                EXPECT_EQ(item.font.pixelSize(), sizes[index]) << "one size a heading";
+            sizes[index] = item.font.pixelSize();
+            shown[index] << item.text;
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].join(' '), c.headings[i].join(' '));
+            // Only a heading that would not fit is smaller than the header's text.
+            const bool fits = shown[i].size() == c.headings[i].size() &&
+                              sizes[i] == std::lround(9 * 1.4 * 0.7 * c.unitsPerPoint);
+            EXPECT_EQ(fits, c.headings[i].at(1) == "Paris" || c.headings[i].at(1) == fort)
+                << i;
+        }
     }
-    ASSERT_EQ(sizes.size(), 6u);
-    // Only the headings that would not fit are smaller; a heading's lines share one size.
-    EXPECT_LT(sizes["Ada"], sizes["Bea"]);
-    EXPECT_EQ(sizes["Bea"], sizes["Paris"]);
-    EXPECT_LT(sizes["Cy"], sizes["Bea"]);
 }
 
 TEST(PageLayoutTest, TheGridSaysWhetherEachAspectAppliesOrSeparates)
@@ -217,6 +249,151 @@ TEST(PageLayoutTest, TheGridHasLinesOnlyForThePointsDrawn)
     EXPECT_EQ(grid.rows.size(), 3);
     EXPECT_EQ(grid.columns, grid.rows);
     EXPECT_EQ(grid.cells.size(), 2u);
+}
+
+
+// Each aspect by the symbol astrologers write for it, in the legend and in the grid's cells, each
+// drawn by the page's faces (a missing one would show as an empty box); an angle of no kind
+// by its angle.
+TEST(PageLayoutTest, TheLegendAndTheGridShowEachAspectsSymbol)
+{
+    const std::map<double, QString> symbols = {
+        {0, "☌"}, {30, "⚺"}, {45, "∠"}, {60, "⚹"}, {72, "Q"}, {90, "□"},
+        {120, "△"}, {135, "⚼"}, {144, "bQ"}, {150, "⚻"}, {180, "☍"}};
+    for (const auto &[angle, symbol] : symbols)
+        EXPECT_EQ(AspectSymbol(angle), symbol) << angle;
+    EXPECT_EQ(AspectSymbol(20), "20°");
+
+    const ChartFileContents file = ReadChartFile(R"({"charts": [
+        {"name": "Ada Example", "date": "1990-05-04", "time": "13:20", "zone": "Europe/Berlin",
+         "latitude": -33.87, "longitude": 151.21}]})");
+    ASSERT_TRUE(file.ok()) << file.Error.toStdString();
+    const PageContents contents = PageContentsFor(DefaultDesign(), ChartsOfFile(file));
+    ASSERT_GE(contents.legend.size(), 3u);
+    std::map<double, QString> legend;
+    for (const LegendEntry &entry : contents.legend) {
+        const double angle = entry.name.section(QLatin1Char(' '), -1).chopped(1).toDouble();
+        EXPECT_EQ(entry.symbol, symbols.at(angle)) << entry.name.toStdString();
+        legend[angle] = entry.symbol;
+    }
+    ASSERT_FALSE(contents.grid.cells.empty());
+    for (const AspectGrid::Cell &cell : contents.grid.cells)
+        EXPECT_EQ(cell.symbol, legend.at(cell.angle)) << cell.angle;
+
+    // On the page: the symbol before the legend's name, and first in each cell.
+    PageOptions options{false, true, true, PaperSize::A4, false};
+    const PageBoxes boxes = LayOutPage(
+        PageSizeFor(options, QSizeF(421, 421)), QSizeF(421, 421), options, contents, 1.0);
+    QStringList texts;
+    for (const FurnitureItem &item : FurnitureOf(boxes, options, contents))
+        texts << item.text;
+    for (const LegendEntry &entry : contents.legend)
+        EXPECT_TRUE(texts.contains(entry.symbol + ' ' + entry.name)) << entry.name.toStdString();
+    for (const AspectGrid::Cell &cell : contents.grid.cells)
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString &text) {
+            const QString motion = cell.motion.isEmpty() ? QString() : ' ' + cell.motion;
+            return text.startsWith(cell.symbol + motion + '\n');
+        })) << cell.angle;
+}
+
+WheelDesign TemplateDesign(DesignTemplate kind)
+{
+    WheelDesign design;
+    ScriptedDialogs dialogs;
+    MakeTemplateDesign(design, kind, dialogs);
+    return design;
+}
+
+constexpr const char *NatalAndTransits = R"({"charts": [
+    {"name": "Ada Lovelace", "date": "1815-12-10", "time": "13:00", "zone": "LMT",
+     "latitude": 51.51, "longitude": -0.13},
+    {"name": "Transits", "kind": "transits", "of": 1, "date": "2026-12-18", "time": "14:05",
+     "zone": "Europe/Paris"}]})";
+
+// The grid says which chart runs down its rows (From) and which across its columns (To); a grid
+// of a chart with itself names that chart once.
+TEST(PageLayoutTest, TheGridNamesItsCharts)
+{
+    const ChartFileContents file = ReadChartFile(NatalAndTransits);
+    ASSERT_TRUE(file.ok()) << file.Error.toStdString();
+    const ChartSet charts = ChartsOfFile(file);
+    WheelDesign bi = TemplateDesign(DesignTemplate::BiWheel);
+    ASSERT_EQ(bi.AspectLines.FromChart, 1);
+    ASSERT_EQ(bi.AspectLines.ToChart, 2);
+    EXPECT_EQ(PageContentsFor(bi, charts).grid.caption,
+              (QStringList{"Rows: Ada Lovelace (chart 1)", "Columns: Transits (chart 2)"}));
+    std::swap(bi.AspectLines.FromChart, bi.AspectLines.ToChart);
+    EXPECT_EQ(PageContentsFor(bi, charts).grid.caption,
+              (QStringList{"Rows: Transits (chart 2)", "Columns: Ada Lovelace (chart 1)"}));
+    EXPECT_EQ(PageContentsFor(TemplateDesign(DesignTemplate::Natal), charts).grid.caption,
+              QStringList{"Ada Lovelace (chart 1)"});
+
+    // On the page, over the grid's cells.
+    const PageContents contents = PageContentsFor(TemplateDesign(DesignTemplate::BiWheel), charts);
+    const PageOptions options{false, false, true, PaperSize::A4, false};
+    const PageBoxes boxes = LayOutPage(
+        PageSizeFor(options, QSizeF(421, 421)), QSizeF(421, 421), options, contents, 1.0);
+    std::vector<FurnitureItem> captions;
+    for (const FurnitureItem &item : FurnitureOf(boxes, options, contents))
+        if (item.text.startsWith("Rows: ") || item.text.startsWith("Columns: "))
+            captions.push_back(item);
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_LT(captions[0].box.bottom(), boxes.grid.top() + 2 * boxes.captionLine + 0.01);
+    EXPECT_TRUE(boxes.grid.contains(captions[1].box));
+}
+
+// A grid of the largest size there is (every point of both charts) on every paper: its text never
+// smaller than 6 pt (8 px on a page of pixels), taking room from the wheel where it must, and
+// still apart from the legend and inside the page.
+TEST(PageLayoutTest, NoTextOfTheGridIsSmallerThanSixPoints)
+{
+    PageContents contents = Furnished();
+    contents.legend.clear();
+    for (const AspectKind &kind : DefaultAspectKinds)
+        contents.legend.push_back({AspectSymbol(kind.Angle), "Sesquiquadrate 135°", Qt::red});
+    contents.grid = {};
+    contents.grid.caption = {"Rows: Ada Lovelace (chart 1)", "Columns: Transits (chart 2)"};
+    for (int point = 0; point < 22; ++point) {
+        contents.grid.rows << QString::fromUtf8("\u2609");
+        contents.grid.columns << QString::fromUtf8("\u2609");
+        for (int other = 0; other < 22; other += 2)
+            contents.grid.cells.push_back({point, other, 150, "⚻", 14.99, Qt::red, "A"});
+    }
+    struct Case
+    {
+        PaperSize paper;
+        bool landscape;
+        double unitsPerPoint;
+        QSizeF picture;
+    };
+    const Case cases[] = {{PaperSize::A4, false, 1, QSizeF(421, 421)},
+                          {PaperSize::A4, true, 1, QSizeF(421, 421)},
+                          {PaperSize::Letter, false, 1, QSizeF(421, 421)},
+                          {PaperSize::Picture, false, 4.0 / 3, QSizeF(1000, 1000)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.paper) * 10 + c.landscape);
+        PageOptions options{true, true, true, c.paper, c.landscape};
+        QSizeF page = PageSizeFor(options, c.picture);
+        if (c.paper != PaperSize::Picture)
+            page *= c.unitsPerPoint;
+        const PageBoxes boxes = LayOutPage(page, c.picture, options, contents, c.unitsPerPoint);
+        EXPECT_FALSE(boxes.legend.intersects(boxes.grid));
+        EXPECT_FALSE(boxes.wheel.intersects(boxes.grid));
+        EXPECT_FALSE(boxes.wheel.intersects(boxes.legend));
+        EXPECT_TRUE(boxes.page.contains(boxes.grid));
+        int texts = 0;
+        for (const FurnitureItem &item : FurnitureOf(boxes, options, contents)) {
+            if (item.shape != FurnitureItem::Shape::Text)
+                continue;
+            ++texts;
+            EXPECT_GE(item.font.pixelSize(), 6 * c.unitsPerPoint) << item.text.toStdString();
+            // Each cell's text fits its cell.
+            if (item.text.contains('\n'))
+                for (const QString &line : item.text.split('\n'))
+                    EXPECT_LE(QFontMetricsF(item.font).horizontalAdvance(line), item.box.width());
+        }
+        EXPECT_GT(texts, 22 * 11);
+    }
 }
 
 } // namespace
