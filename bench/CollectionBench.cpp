@@ -93,15 +93,20 @@ private:
 };
 
 // What the dialog asks of the collection for each key typed: how many charts match (as far as
-// the list shows them) and its first page of rows.
+// the list shows them) and its first page of rows. Every search is of other words than the one
+// before (the text typed, then with its last letter taken back), as when the user types:
+// nothing the collection kept from the last search serves it.
 void CollectionSearch(benchmark::State &state, const char16_t *typed, CollectionSort sort)
 {
     ChartCollection &collection = FullCollection::Get();
+    const QString text = QString::fromUtf16(typed);
+    const QString texts[] = {text, text.chopped(1)};
     CollectionQuery query;
-    query.Text = QString::fromUtf16(typed);
     query.Sort = sort;
     query.Limit = 100;
+    std::size_t searches = 0;
     for (auto _ : state) {
+        query.Text = texts[searches++ % std::size(texts)];
         benchmark::DoNotOptimize(collection.CountMatching(query.Text, 1001));
         std::vector<CollectionRecord> found = collection.Find(query);
         benchmark::DoNotOptimize(found);

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -52,6 +53,23 @@ QString AngleName(const AspectKind &kind)
     return QString::number(kind.Angle);
 }
 
+QDoubleSpinBox *OrbBox(const AspectKind &kind,
+                       double orb,
+                       const char *name,
+                       const char *accessibleName,
+                       QWidget *parent)
+{
+    auto *box = new QDoubleSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name) + AngleName(kind));
+    box->setRange(0, MaxAspectOrb);
+    box->setSingleStep(OrbStep);
+    box->setDecimals(2);
+    box->setSuffix(QStringLiteral("\u00b0"));
+    box->setValue(orb);
+    box->setAccessibleName(QString::fromLatin1(accessibleName) + Caption(kind));
+    return box;
+}
+
 } // namespace
 
 OrbsDialog::OrbsDialog(const OrbChoices &choices, UserDialogs &dialogs, QWidget *parent)
@@ -88,30 +106,28 @@ QGroupBox *OrbsDialog::aspectGroup(const QString &title, std::size_t first, std:
 {
     auto *group = new QGroupBox(title, this);
     auto *grid = new QGridLayout(group);
+    grid->addWidget(new QLabel(QStringLiteral("Within a chart"), group), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Between charts"), group), 0, 2);
     for (std::size_t k = first; k < last; ++k) {
         const AspectKind &kind = m_choices.Aspects[k];
         AspectRow &row = m_rows[k];
         row.shown = new QCheckBox(Caption(kind), group);
         row.shown->setObjectName(QStringLiteral("chkAspect") + AngleName(kind));
         row.shown->setChecked(kind.Show);
-        row.orb = new QDoubleSpinBox(group);
-        row.orb->setObjectName(QStringLiteral("spnOrb") + AngleName(kind));
-        row.orb->setRange(0, MaxAspectOrb);
-        row.orb->setSingleStep(OrbStep);
-        row.orb->setDecimals(2);
-        row.orb->setSuffix(QStringLiteral("\u00b0"));
-        row.orb->setValue(kind.Orb);
-        row.orb->setAccessibleName(QStringLiteral("Orb of the ") + Caption(kind));
+        row.orb = OrbBox(kind, kind.Orb, "spnOrb", "Orb within a chart of the ", group);
+        row.orbBetween =
+            OrbBox(kind, kind.OrbBetween, "spnOrbBetween", "Orb between charts of the ", group);
         row.colour = new QPushButton(group);
         row.colour->setObjectName(QStringLiteral("btnColour") + AngleName(kind));
         row.colour->setAccessibleName(QStringLiteral("Colour of the ") + Caption(kind));
         row.colour->setIconSize(QSize(SwatchSize, SwatchSize));
         connect(row.colour, &QPushButton::clicked, this, [this, k] { chooseColour(k); });
         showColour(k);
-        const int line = static_cast<int>(k - first);
+        const int line = static_cast<int>(k - first) + 1;
         grid->addWidget(row.shown, line, 0);
         grid->addWidget(row.orb, line, 1);
-        grid->addWidget(row.colour, line, 2);
+        grid->addWidget(row.orbBetween, line, 2);
+        grid->addWidget(row.colour, line, 3);
     }
     return group;
 }
@@ -138,6 +154,7 @@ OrbChoices OrbsDialog::choices() const
     for (std::size_t k = 0; k < m_rows.size(); ++k) {
         result.Aspects[k].Show = m_rows[k].shown->isChecked();
         result.Aspects[k].Orb = m_rows[k].orb->value();
+        result.Aspects[k].OrbBetween = m_rows[k].orbBetween->value();
     }
     for (std::size_t g = 0; g < PointGroupBoxes.size(); ++g)
         result.Groups.*PointGroupBoxes[g].member = m_groups[g]->isChecked();

@@ -1,6 +1,7 @@
-// Chart -> "Aspects...": which aspects real charts draw, each with a check box, its orb and its
-// colour (the Ptolemaic aspects and the minor ones in groups of their own), and which kinds of
-// point take part. The colour of an aspect is chosen in the colour dialog of the user's dialogs.
+// Chart -> "Aspects...": which aspects real charts draw, each with a check box, its orbs (within a
+// chart and between two charts) and its colour (the Ptolemaic aspects and the minor ones in groups
+// of their own), and which kinds of point take part. The colour of an aspect is chosen in the
+// colour dialog of the user's dialogs.
 #pragma once
 
 #include "chart/OrbChoices.h"
@@ -29,7 +30,8 @@ private:
     struct AspectRow
     {
         QCheckBox *shown = nullptr;
-        QDoubleSpinBox *orb = nullptr;
+        QDoubleSpinBox *orb = nullptr;        // within a chart
+        QDoubleSpinBox *orbBetween = nullptr; // between two charts
         QPushButton *colour = nullptr;
     };
 

@@ -69,7 +69,7 @@ struct ChartFileData
     std::vector<ChartEntry> Charts; // chart k at [k - 1], 1..5 of them
     std::optional<std::vector<int>> PlanetRingPoints;
     std::optional<std::vector<int>> ExtraRingPoints;
-    AspectTable Aspects = DefaultAspectKinds; // "aspects": orb, colour and show per aspect
+    AspectTable Aspects = DefaultAspectKinds; // "aspects": AspectSettings per aspect
     AspectPointGroups AspectGroups;           // "aspectGroups": the kinds of point aspected
 
     bool operator==(const ChartFileData &) const = default;

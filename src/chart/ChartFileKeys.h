@@ -5,6 +5,7 @@
 #include <QLatin1String>
 
 #include "chart/ChartKind.h"
+#include "chart/OrbTable.h"
 
 #include <array>
 #include <span>
@@ -40,10 +41,7 @@ inline constexpr QLatin1String Number("number");
 inline constexpr QLatin1String Speed("speed");
 inline constexpr QLatin1String Retrograde("retrograde");
 
-inline constexpr QLatin1String Aspect("aspect");
-inline constexpr QLatin1String Orb("orb");
-inline constexpr QLatin1String Colour("colour");
-inline constexpr QLatin1String Show("show");
+inline constexpr QLatin1String Aspect("aspect"); // an aspect's settings: AspectSettings
 
 inline constexpr QLatin1String Now("now");
 inline constexpr QLatin1String Unknown("unknown");
@@ -99,6 +97,13 @@ inline constexpr KindFields DerivedFields[] = {
 };
 
 inline constexpr std::array PointFields = {Number, Longitude, Speed, Retrograde};
-inline constexpr std::array AspectFields = {Aspect, Orb, Colour, Show};
+// An aspect's entry: the angle that names it, then its settings.
+inline constexpr std::array AspectFields = [] {
+    std::array<QLatin1String, 1 + AspectSettings.size()> fields{Aspect};
+    for (std::size_t i = 0; i < AspectSettings.size(); ++i)
+        fields[i + 1] =
+            QLatin1String(AspectSettings[i].key.data(), qsizetype(AspectSettings[i].key.size()));
+    return fields;
+}();
 
 } // namespace ChartFileKeys

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -528,6 +530,38 @@ std::uint32_t ColourOf(const QJsonValue &value, const Where &place, const QStrin
     return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
 }
 
+// "aspect", "orb", ...: the fields of an aspect's entry.
+QString AspectFieldNames()
+{
+    QStringList names;
+    for (QLatin1String field : Key::AspectFields)
+        names << Quoted(field);
+    return names.join(QStringLiteral(", "));
+}
+
+// One setting of an aspect's entry, when the entry gives it.
+void ReadAspectSetting(const QJsonObject &entry,
+                       const AspectSetting &setting,
+                       const Where &at,
+                       AspectKind &kind)
+{
+    const QString key = QString::fromLatin1(setting.key);
+    if (!entry.contains(key))
+        return;
+    const QJsonValue value = entry.value(key);
+    std::visit(
+        [&](auto member) {
+            using Value = std::remove_cvref_t<decltype(kind.*member)>;
+            if constexpr (std::is_same_v<Value, double>)
+                kind.*member = NumberIn(value, at, key, 0, MaxAspectOrb);
+            else if constexpr (std::is_same_v<Value, std::uint32_t>)
+                kind.*member = ColourOf(value, at, key);
+            else
+                kind.*member = TruthOf(value, at, key);
+        },
+        setting.member);
+}
+
 AspectTable AspectsOf(const QJsonObject &file)
 {
     AspectTable table = DefaultAspectKinds;
@@ -537,8 +571,7 @@ AspectTable AspectsOf(const QJsonObject &file)
     const QJsonValue value = file.value(Key::Aspects);
     if (!value.isArray())
         place.refuse(Key::Aspects,
-                     QStringLiteral("must be an array of {\"aspect\", \"orb\", \"colour\", "
-                                    "\"show\"}"));
+                     QStringLiteral("must be an array of {%1}").arg(AspectFieldNames()));
     const QJsonArray entries = value.toArray();
     std::vector<double> seen;
     for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -567,12 +600,8 @@ AspectTable AspectsOf(const QJsonObject &file)
         if (std::count(seen.begin(), seen.end(), angle))
             at.refuse(Key::Aspect, QStringLiteral("%1 is given twice").arg(NumberText(angle)));
         seen.push_back(angle);
-        if (entry.contains(Key::Orb))
-            kind->Orb = NumberIn(entry.value(Key::Orb), at, Key::Orb, 0, MaxAspectOrb);
-        if (entry.contains(Key::Colour))
-            kind->Colour = ColourOf(entry.value(Key::Colour), at, Key::Colour);
-        if (entry.contains(Key::Show))
-            kind->Show = TruthOf(entry.value(Key::Show), at, Key::Show);
+        for (const AspectSetting &setting : AspectSettings)
+            ReadAspectSetting(entry, setting, at, *kind);
     }
     return table;
 }

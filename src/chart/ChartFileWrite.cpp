@@ -9,6 +9,9 @@
 #include <QCalendar>
 #include <QJsonArray>
 
+#include <type_traits>
+#include <variant>
+
 namespace {
 
 namespace Key = ChartFileKeys;
@@ -169,6 +172,21 @@ QString ColourText(std::uint32_t bgr)
     return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
 }
 
+// One setting of an aspect as a "key": value part.
+QByteArray SettingText(const AspectSetting &setting, const AspectKind &kind)
+{
+    const QLatin1String key(setting.key.data(), qsizetype(setting.key.size()));
+    return std::visit(
+        [&](auto member) {
+            using Value = std::remove_cvref_t<decltype(kind.*member)>;
+            if constexpr (std::is_same_v<Value, std::uint32_t>)
+                return Part(key, ColourText(kind.*member));
+            else
+                return Part(key, QJsonValue(kind.*member));
+        },
+        setting.member);
+}
+
 // The aspects whose settings differ from the defaults, with only the settings that differ.
 QByteArrayList AspectTexts(const AspectTable &aspects)
 {
@@ -176,16 +194,13 @@ QByteArrayList AspectTexts(const AspectTable &aspects)
     for (std::size_t i = 0; i < aspects.size(); ++i) {
         const AspectKind &kind = aspects[i];
         const AspectKind &standard = DefaultAspectKinds[i];
-        if (kind == standard)
+        if (SameAspectSettings(kind, standard))
             continue;
         QByteArrayList parts;
         parts << Part(Key::Aspect, kind.Angle);
-        if (kind.Orb != standard.Orb)
-            parts << Part(Key::Orb, kind.Orb);
-        if (kind.Colour != standard.Colour)
-            parts << Part(Key::Colour, ColourText(kind.Colour));
-        if (kind.Show != standard.Show)
-            parts << Part(Key::Show, kind.Show);
+        for (const AspectSetting &setting : AspectSettings)
+            if (!SameSetting(setting, kind, standard))
+                parts << SettingText(setting, kind);
         entries << ObjectOf(parts);
     }
     return entries;

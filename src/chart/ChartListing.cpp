@@ -167,11 +167,13 @@ QByteArray ChartListingJson(const ChartSet &charts)
     QByteArrayList listed;
     for (int c = 1; c <= charts.Count(); ++c)
         listed << ChartJson(*charts.Loaded(c));
-    // The orbs the aspects were found with, of each aspect searched for.
+    // The orbs the aspects were found with, of each aspect searched for: within a chart and
+    // between two.
     QByteArrayList orbs;
     for (const AspectKind &kind : charts.Choices().Aspects)
         if (kind.Show)
-            orbs << JsonObjectText({{"aspect", kind.Angle}, {"orb", kind.Orb}});
+            orbs << JsonObjectText(
+                {{"aspect", kind.Angle}, {"orb", kind.Orb}, {"orbBetween", kind.OrbBetween}});
     return "{\"charts\": [\n  " + listed.join(",\n  ") + "\n],\n \"orbs\": " +
            JsonLinesText(orbs, "  ") + "}\n";
 }

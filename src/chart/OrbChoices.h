@@ -1,5 +1,5 @@
-// The aspects chosen for real charts: for each of the eleven aspects whether it is drawn, its orb
-// and its colour, and which kinds of point take part.
+// The aspects chosen for real charts: for each of the eleven aspects whether it is drawn, its
+// orbs (within a chart and between two) and its colour, and which kinds of point take part.
 #pragma once
 
 #include "chart/OrbTable.h"
@@ -11,12 +11,9 @@ struct OrbChoices
 
     bool operator==(const OrbChoices &other) const
     {
-        for (std::size_t k = 0; k < Aspects.size(); ++k) {
-            const AspectKind &a = Aspects[k];
-            const AspectKind &b = other.Aspects[k];
-            if (a.Angle != b.Angle || a.Orb != b.Orb || a.Colour != b.Colour || a.Show != b.Show)
+        for (std::size_t k = 0; k < Aspects.size(); ++k)
+            if (!SameAspectSettings(Aspects[k], other.Aspects[k]))
                 return false;
-        }
         return Groups == other.Groups;
     }
 };

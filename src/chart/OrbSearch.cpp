@@ -24,9 +24,12 @@ double Separation(double a, double b)
     return difference > 180.0 ? 360.0 - difference : difference;
 }
 
+// Which of an aspect's orbs a search takes: within one chart or between two.
+using OrbOf = double AspectKind::*;
+
 // The closest aspect within its orb, if any.
 std::optional<ChartAspect>
-AspectOf(const ChartPoint &from, const ChartPoint &to, const AspectTable &table)
+AspectOf(const ChartPoint &from, const ChartPoint &to, const AspectTable &table, OrbOf orbOf)
 {
     const double separation = Separation(from.Longitude, to.Longitude);
     std::optional<ChartAspect> best;
@@ -34,7 +37,7 @@ AspectOf(const ChartPoint &from, const ChartPoint &to, const AspectTable &table)
         if (!kind.Show)
             continue;
         const double orb = std::fabs(separation - kind.Angle);
-        if (orb <= kind.Orb && (!best || orb < best->Orb))
+        if (orb <= kind.*orbOf && (!best || orb < best->Orb))
             best = ChartAspect{from.Number, to.Number, kind.Angle, orb, kind.Colour};
     }
     return best;
@@ -85,7 +88,7 @@ std::vector<ChartAspect> FindAspectsAmong(const std::vector<ChartPoint> &points,
             if (points[i].Number == points[j].Number ||
                 IsNodePair(points[i].Number, points[j].Number))
                 continue;
-            if (auto aspect = AspectOf(points[i], points[j], table))
+            if (auto aspect = AspectOf(points[i], points[j], table, &AspectKind::Orb))
                 aspects.push_back(*aspect);
         }
     return aspects;
@@ -99,7 +102,7 @@ std::vector<ChartAspect> FindAspectsBetween(const std::vector<ChartPoint> &fromP
     std::vector<ChartAspect> aspects;
     for (const ChartPoint &a : fromPoints)
         for (const ChartPoint &b : toPoints)
-            if (auto aspect = AspectOf(a, b, table))
+            if (auto aspect = AspectOf(a, b, table, &AspectKind::OrbBetween))
                 aspects.push_back(*aspect);
     return aspects;
 }

@@ -11,7 +11,9 @@
 // the chart names no ring lists.
 std::vector<ChartPoint> AspectPointsOf(const ChartRecord &chart);
 
-// The kinds of the table whose Show is false are not searched for.
+// The kinds of the table whose Show is false are not searched for. Two points of one chart are
+// in aspect within the kind's Orb, a point of one chart and a point of another within its
+// OrbBetween.
 
 // Each pair of distinct points of the chart at most once, the North and South Node pair left
 // out (always opposed); FromPoint is the earlier point of the chart's order.

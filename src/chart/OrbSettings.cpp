@@ -3,6 +3,8 @@
 #include <QSettings>
 
 #include <array>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -21,12 +23,40 @@ constexpr std::array<GroupKey, 4> GroupKeys = {{
     {"asteroids", &AspectPointGroups::Asteroids},
 }};
 
-QString AspectKey(const AspectKind &kind, const char *field)
+QString AspectKey(const AspectKind &kind, const AspectSetting &setting)
 {
-    return QStringLiteral("aspect%1/%2").arg(kind.Angle).arg(QLatin1StringView(field));
+    return QStringLiteral("aspect%1/%2").arg(kind.Angle).arg(QString::fromLatin1(setting.key));
 }
 
 constexpr std::uint32_t LargestColour = 0xFFFFFF;
+
+// The setting as the settings hold it; a value missing or out of range leaves the kind's own.
+void LoadSetting(const QVariant &value, const AspectSetting &setting, AspectKind &kind)
+{
+    std::visit(
+        [&](auto member) {
+            using Value = std::remove_cvref_t<decltype(kind.*member)>;
+            bool ok = false;
+            if constexpr (std::is_same_v<Value, double>) {
+                const double orb = value.toDouble(&ok);
+                if (ok && orb >= 0 && orb <= MaxAspectOrb)
+                    kind.*member = orb;
+            } else if constexpr (std::is_same_v<Value, std::uint32_t>) {
+                const uint colour = value.toUInt(&ok);
+                if (ok && colour <= LargestColour)
+                    kind.*member = colour;
+            } else if (value.isValid()) {
+                kind.*member = value.toBool();
+            }
+        },
+        setting.member);
+}
+
+QVariant SettingValue(const AspectSetting &setting, const AspectKind &kind)
+{
+    return std::visit([&](auto member) { return QVariant::fromValue(kind.*member); },
+                      setting.member);
+}
 
 } // namespace
 
@@ -34,16 +64,9 @@ OrbChoices LoadOrbChoices(QSettings &settings)
 {
     OrbChoices choices;
     settings.beginGroup(SettingsGroup);
-    for (AspectKind &kind : choices.Aspects) {
-        bool ok = false;
-        const double orb = settings.value(AspectKey(kind, "orb")).toDouble(&ok);
-        if (ok && orb >= 0 && orb <= MaxAspectOrb)
-            kind.Orb = orb;
-        const uint colour = settings.value(AspectKey(kind, "colour")).toUInt(&ok);
-        if (ok && colour <= LargestColour)
-            kind.Colour = colour;
-        kind.Show = settings.value(AspectKey(kind, "show"), kind.Show).toBool();
-    }
+    for (AspectKind &kind : choices.Aspects)
+        for (const AspectSetting &setting : AspectSettings)
+            LoadSetting(settings.value(AspectKey(kind, setting)), setting, kind);
     for (const GroupKey &group : GroupKeys) {
         bool &member = choices.Groups.*group.member;
         member = settings.value(QLatin1StringView(group.key), member).toBool();
@@ -55,11 +78,9 @@ OrbChoices LoadOrbChoices(QSettings &settings)
 void SaveOrbChoices(QSettings &settings, const OrbChoices &choices)
 {
     settings.beginGroup(SettingsGroup);
-    for (const AspectKind &kind : choices.Aspects) {
-        settings.setValue(AspectKey(kind, "orb"), kind.Orb);
-        settings.setValue(AspectKey(kind, "colour"), kind.Colour);
-        settings.setValue(AspectKey(kind, "show"), kind.Show);
-    }
+    for (const AspectKind &kind : choices.Aspects)
+        for (const AspectSetting &setting : AspectSettings)
+            settings.setValue(AspectKey(kind, setting), SettingValue(setting, kind));
     for (const GroupKey &group : GroupKeys)
         settings.setValue(QLatin1StringView(group.key), choices.Groups.*group.member);
     settings.endGroup();

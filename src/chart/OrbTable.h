@@ -1,22 +1,61 @@
-// The aspects the finder looks for: each exact angle with its orb (how far from exact it still
-// counts) and the colour of its line. The defaults are written down here, once; a chart file
-// may change orbs and colours.
+// The aspects the finder looks for: each exact angle with its orbs (how far from exact it still
+// counts, within one chart and between two) and the colour of its line. The defaults
+// are written down here, once; a chart file and the user's settings may change them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <variant>
 
 struct AspectKind
 {
     double Angle = 0;         // degrees, 0..180
-    double Orb = 0;           // degrees, >= 0
+    double Orb = 0;           // degrees, >= 0: two points of one chart
+    double OrbBetween = 0;    // degrees, >= 0: a point of one chart and a point of another
     std::uint32_t Colour = 0; // 0x00BBGGRR
     std::string_view Name;
     bool Show = true; // false: this aspect is neither searched for nor drawn
 
     bool operator==(const AspectKind &) const = default;
 };
+
+// The settings of an aspect that can be changed, by the names the chart file and the user's
+// settings give them, in the order a file writes them. Reading, writing and comparing an
+// aspect's settings walk this table; the type of the member tells how its value is written
+// (an orb in degrees, a colour, yes or no).
+using AspectSettingMember =
+    std::variant<double AspectKind::*, std::uint32_t AspectKind::*, bool AspectKind::*>;
+
+struct AspectSetting
+{
+    std::string_view key;
+    AspectSettingMember member;
+};
+
+inline constexpr std::array<AspectSetting, 4> AspectSettings = {{
+    {"orb", &AspectKind::Orb},
+    {"orbBetween", &AspectKind::OrbBetween},
+    {"colour", &AspectKind::Colour},
+    {"show", &AspectKind::Show},
+}};
+
+// Whether the two hold the same value of that setting.
+inline bool SameSetting(const AspectSetting &setting, const AspectKind &a, const AspectKind &b)
+{
+    return std::visit([&](auto member) { return a.*member == b.*member; }, setting.member);
+}
+
+// The same aspect with the same settings (the name aside).
+inline bool SameAspectSettings(const AspectKind &a, const AspectKind &b)
+{
+    if (a.Angle != b.Angle)
+        return false;
+    for (const AspectSetting &setting : AspectSettings)
+        if (!SameSetting(setting, a, b))
+            return false;
+    return true;
+}
 
 // Which kinds of point take part in aspects: the planets (with Chiron and the other bodies not
 // named below), the angles (Ascendant, Midheaven, Vertex, East Point), the lunar nodes, and
@@ -51,19 +90,21 @@ inline constexpr std::uint32_t AspectGreen = 0x008000;
 inline constexpr std::uint32_t AspectDarkMagenta = 0x800080;
 
 // The five Ptolemaic aspects first, then the common minor ones; hard aspects red, soft ones blue,
-// the quincunx and the quintile family green (the sample chart's colours).
+// the quincunx and the quintile family green (the sample chart's colours). Between two charts
+// (transits to a natal chart, synastry) the orbs are narrower: 2 degrees for the Ptolemaic
+// aspects, 1 for the minor ones.
 inline constexpr std::array<AspectKind, 11> DefaultAspectKinds = {{
-    {0, 8, AspectDarkMagenta, "conjunction"},
-    {60, 6, AspectBlue, "sextile"},
-    {90, 8, AspectRed, "square"},
-    {120, 8, AspectBlue, "trine"},
-    {180, 8, AspectRed, "opposition"},
-    {30, 2, AspectGreen, "semi-sextile"},
-    {45, 2, AspectRed, "semi-square"},
-    {72, 2, AspectGreen, "quintile"},
-    {135, 2, AspectRed, "sesquiquadrate"},
-    {144, 2, AspectGreen, "bi-quintile"},
-    {150, 3, AspectGreen, "quincunx"},
+    {0, 8, 2, AspectDarkMagenta, "conjunction"},
+    {60, 6, 2, AspectBlue, "sextile"},
+    {90, 8, 2, AspectRed, "square"},
+    {120, 8, 2, AspectBlue, "trine"},
+    {180, 8, 2, AspectRed, "opposition"},
+    {30, 2, 1, AspectGreen, "semi-sextile"},
+    {45, 2, 1, AspectRed, "semi-square"},
+    {72, 2, 1, AspectGreen, "quintile"},
+    {135, 2, 1, AspectRed, "sesquiquadrate"},
+    {144, 2, 1, AspectGreen, "bi-quintile"},
+    {150, 3, 1, AspectGreen, "quincunx"},
 }};
 
 using AspectTable = std::array<AspectKind, DefaultAspectKinds.size()>;

@@ -116,17 +116,11 @@ QString OrderBy(const SortKey &key, bool descending)
 // How far down the sort order, in rows wanted, a search walks before it sorts the matches.
 constexpr qint64 WalkStretch = 20;
 
-// The ids of the records that have every word typed, each word a range of the word index read
-// in its order: much less than looking each record's words up.
-QString MatchingIds(std::size_t words)
-{
-    const QString range =
-        QStringLiteral("SELECT DISTINCT chart FROM chart_words WHERE word >= ? AND word < ?");
-    QStringList ranges;
-    for (std::size_t i = 0; i < words; ++i)
-        ranges.append(range);
-    return ranges.join(QLatin1String(" INTERSECT "));
-}
+// The entries of a word's range beyond which it is common: ranges are counted up to there.
+constexpr qint64 CommonEntries = 4096;
+
+// The ids of the records having a word that starts as one typed.
+const QLatin1String RangeIds("SELECT DISTINCT chart FROM chart_words WHERE word >= ? AND word < ?");
 
 // A record that has a word starting as one typed: the chart column names the record.
 QString HasWord(const char *chart)
@@ -340,6 +334,7 @@ QString ChartCollection::Transaction(const std::function<QString()> &change)
         query.exec(QStringLiteral("ROLLBACK"));
         return problem;
     }
+    ++m_changes;
     return {};
 }
 
@@ -384,8 +379,7 @@ std::vector<ChartCollection::WordRange> ChartCollection::WordRanges(const QStrin
 
 qint64 ChartCollection::CountMatching(const QString &text, qint64 cap) const
 {
-    // The count reads every word's range whatever their sizes: none is counted first.
-    return CountMatching(WordRanges(text, 0), cap);
+    return CountMatching(WordRanges(text, CommonEntries), cap);
 }
 
 // The records having every word, counted up to cap.
@@ -393,8 +387,102 @@ qint64 ChartCollection::CountMatching(const std::vector<WordRange> &words, qint6
 {
     if (words.empty())
         return std::min(Count(), cap);
-    return Number(QStringLiteral("SELECT count(*) FROM (%1 LIMIT ?)").arg(MatchingIds(words.size())),
-                  RangeBounds(words) << cap);
+    // One word's range gives its first records at once; the records having several are found
+    // whole before the first one is known, so they are kept for the search's pages.
+    if (words.size() == 1)
+        return Number(QStringLiteral("SELECT count(*) FROM (%1 LIMIT ?)").arg(RangeIds),
+                      RangeBounds(words) << cap);
+    if (!KeepFound(words))
+        return 0;
+    return Number(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM temp.found LIMIT ?)"),
+                  {cap});
+}
+
+qint64 ChartCollection::DataVersion() const
+{
+    return Number(QStringLiteral("PRAGMA data_version"), {});
+}
+
+// The one word of the index a range holds, if it holds one alone.
+std::optional<QString> ChartCollection::SoleWord(const WordRange &range) const
+{
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT min(word) FROM chart_words WHERE word >= ? AND word < ?"));
+    query.addBindValue(range.from);
+    query.addBindValue(range.to);
+    if (!query.exec() || !query.next() || query.value(0).isNull())
+        return std::nullopt;
+    const QString first = query.value(0).toString();
+    const bool more = Number(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM chart_words "
+                                            "WHERE word > ? AND word < ? LIMIT 1)"),
+                             {first, range.to}) > 0;
+    if (more)
+        return std::nullopt;
+    return first;
+}
+
+// Keeps in temp.found the ids of the records having every word, for the searches of the same
+// words that follow (the count, then the pages shown) as long as no connection changes the
+// records. Two plans: the entries of one word are in the order of their records, so that the
+// records having every one of several common words are found by merging their entries; and each
+// entry of a rarer range is looked up in the other ranges by its record. Both read far less than
+// intersecting the ranges as sets, which sorts them all.
+bool ChartCollection::KeepFound(const std::vector<WordRange> &words) const
+{
+    QStringList froms;
+    for (const WordRange &word : words)
+        froms.append(word.from);
+    froms.sort();
+    const QString key = froms.join(QLatin1Char(' '));
+    const std::pair<qint64, qint64> version{DataVersion(), m_changes};
+    if (key == m_foundWords && version == m_foundVersion)
+        return true;
+    m_foundWords.clear();
+
+    QStringList merged;
+    QVariantList bounds;
+    std::vector<WordRange> looked;
+    for (const WordRange &word : words) {
+        const std::optional<QString> sole =
+            word.entries >= CommonEntries ? SoleWord(word) : std::nullopt;
+        if (sole) {
+            merged.append(QStringLiteral("SELECT chart FROM chart_words WHERE word = ?"));
+            bounds << *sole;
+        } else {
+            looked.push_back(word);
+        }
+    }
+    if (merged.size() < 2) {
+        // The rarest range is walked, every other looked up.
+        looked = words;
+        merged = QStringList{QStringLiteral("SELECT chart FROM chart_words WHERE word >= ? AND word < ?")};
+        bounds = RangeBounds({words.front()});
+        looked.erase(looked.begin());
+    }
+    QStringList lookups{QStringLiteral("1")};
+    for (std::size_t i = 0; i < looked.size(); ++i)
+        lookups.append(HasWord("a.chart"));
+    bounds << RangeBounds(looked);
+
+    QSqlQuery query(m_database);
+    if (!query.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS found (id INTEGER PRIMARY KEY)")) ||
+        !query.exec(QStringLiteral("DELETE FROM temp.found")))
+        return false;
+    // Ordered, the intersection is a merge of the entries as the index gives them.
+    const QString walked = merged.size() > 1
+                               ? merged.join(QLatin1String(" INTERSECT ")) + QStringLiteral(" ORDER BY 1")
+                               : merged.front();
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO temp.found SELECT a.chart FROM (%1) AS a "
+                                 "WHERE %2")
+                      .arg(walked, lookups.join(QLatin1String(" AND "))));
+    for (const QVariant &bound : bounds)
+        query.addBindValue(bound);
+    if (!query.exec())
+        return false;
+    m_foundWords = key;
+    m_foundVersion = version;
+    return true;
 }
 
 // The ids are never given twice, so that the highest one kept bounds the count; unlike the count
@@ -449,7 +537,8 @@ std::vector<CollectionRecord> ChartCollection::Find(const CollectionQuery &reque
     const qint64 kept = RecordsAtMost();
     const qint64 wanted = request.Limit > 0 ? qint64(request.Offset) + request.Limit : kept;
     const auto crossing = qint64(std::sqrt(double(kept) * double(wanted)));
-    const std::vector<WordRange> words = WordRanges(request.Text, crossing + 1);
+    const std::vector<WordRange> words =
+        WordRanges(request.Text, std::max(crossing + 1, CommonEntries));
     bool walk = words.empty() || words.front().entries > crossing;
     // Matches may lie together far down the order (a surname typed, sorted by name) or be fewer
     // than the words' entries let think: the walk is taken when the first stretch of the order
@@ -467,9 +556,15 @@ std::vector<CollectionRecord> ChartCollection::Find(const CollectionQuery &reque
     if (walk) {
         for (std::size_t i = 0; i < words.size(); ++i)
             conditions.append(HasWord("charts.id"));
+    } else if (words.size() > 1) {
+        if (!KeepFound(words))
+            return {};
+        from = QStringLiteral("charts AS k INDEXED BY charts_sort_keys");
+        conditions.append(QStringLiteral("k.id IN temp.found"));
+        bounds.clear();
     } else {
         from = QStringLiteral("charts AS k INDEXED BY charts_sort_keys");
-        conditions.append(QStringLiteral("k.id IN (%1)").arg(MatchingIds(words.size())));
+        conditions.append(QStringLiteral("k.id IN (%1)").arg(RangeIds));
     }
     QString matching = conditions.isEmpty()
                            ? QString()

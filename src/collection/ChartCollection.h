@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 enum class CollectionSort { Name, Date, Time, Place, Rating, Tags };
@@ -97,8 +98,15 @@ private:
     // index: the index of the order it names, by which the first records are taken.
     qint64 MatchesWithin(const std::vector<WordRange> &words, const QString &index,
                          const QString &order, qint64 first, qint64 cap) const;
+    std::optional<QString> SoleWord(const WordRange &range) const;
+    bool KeepFound(const std::vector<WordRange> &words) const;
+    qint64 DataVersion() const;
 
     QString m_path;
     QString m_connection;
     QSqlDatabase m_database;
+    qint64 m_changes = 0; // the changes this connection made, which its data version leaves out
+    // The words whose matches temp.found holds, and the versions of the data it was made from.
+    mutable QString m_foundWords;
+    mutable std::pair<qint64, qint64> m_foundVersion{-1, -1};
 };

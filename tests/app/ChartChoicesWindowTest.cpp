@@ -246,4 +246,40 @@ TEST(OrbsDialogTest, ShowsEachAspectAndReturnsWhatWasChanged)
     EXPECT_TRUE(chosen == expected);
 }
 
+// Both orbs of an aspect typed from the keyboard: the orb within a chart, Tab to the orb between
+// charts, and Enter takes the dialog's choice.
+TEST(OrbsDialogTest, BothOrbsAreEditedFromTheKeyboard)
+{
+    ScriptedDialogs dialogs;
+    OrbsDialog dialog(OrbChoices{}, dialogs);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (const AspectKind &kind : DefaultAspectKinds) {
+        const QString angle = QString::number(kind.Angle);
+        auto *within = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("spnOrb") + angle);
+        auto *between = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("spnOrbBetween") + angle);
+        ASSERT_TRUE(within && between) << kind.Angle;
+        EXPECT_EQ(within->value(), kind.Orb);
+        EXPECT_EQ(between->value(), kind.OrbBetween);
+    }
+    auto *squareOrb = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("spnOrb90"));
+    squareOrb->setFocus();
+    QTest::keyClick(squareOrb, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(squareOrb, QStringLiteral("5"));
+    QTest::keyClick(squareOrb, Qt::Key_Tab);
+    QWidget *next = dialog.focusWidget();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->objectName(), QStringLiteral("spnOrbBetween90"));
+    QTest::keyClick(next, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(next, QStringLiteral("4.5"));
+    QTest::keyClick(next, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    OrbChoices expected;
+    expected.Aspects[2].Orb = 5;
+    expected.Aspects[2].OrbBetween = 4.5;
+    EXPECT_TRUE(dialog.choices() == expected);
+}
+
 } // namespace

@@ -422,6 +422,7 @@ ChartFileData RichSpec()
     fileData.PlanetRingPoints = std::vector<int>{1, 3, 5};
     fileData.ExtraRingPoints = std::vector<int>{};
     fileData.Aspects[2].Orb = 6.5;
+    fileData.Aspects[4].OrbBetween = 3.5;
     fileData.Aspects[3].Colour = 0x302010;
     fileData.Aspects[7].Show = false;
     fileData.AspectGroups.Asteroids = false;
@@ -549,6 +550,8 @@ TEST(ChartFileData, DiffersWhenAnyFieldDiffers)
         {"file's planets", [](ChartFileData &s) { s.PlanetRingPoints->pop_back(); }},
         {"file's extra", [](ChartFileData &s) { s.ExtraRingPoints.reset(); }},
         {"orb", [](ChartFileData &s) { s.Aspects[2].Orb = 8; }},
+        {"orb between", [](ChartFileData &s) { s.Aspects[4].OrbBetween = 2; }},
+        {"orb between of another", [](ChartFileData &s) { s.Aspects[2].OrbBetween = 0; }},
         {"colour", [](ChartFileData &s) { s.Aspects[3].Colour = AspectBlue; }},
         {"show", [](ChartFileData &s) { s.Aspects[7].Show = true; }},
         {"groups", [](ChartFileData &s) { s.AspectGroups = {}; }},
@@ -577,12 +580,41 @@ TEST(ChartFileData, WritesOnlyWhatDiffersFromTheDefaults)
               "\"UTC\", \"latitude\": 0, \"longitude\": 0, \"houses\": \"placidus\"}]}\n");
     fileData.Aspects[1].Orb = 4;
     fileData.AspectGroups.Planets = false;
-    const std::string written = WriteChartFile(fileData).toStdString();
+    std::string written = WriteChartFile(fileData).toStdString();
     EXPECT_NE(written.find("\"aspects\": [\n  {\"aspect\": 60, \"orb\": 4}]"), std::string::npos)
+        << written;
+    // The orb between charts next to the orb within.
+    fileData.Aspects[1].OrbBetween = 3;
+    fileData.Aspects[10].OrbBetween = 0.5;
+    written = WriteChartFile(fileData).toStdString();
+    EXPECT_NE(written.find("\"aspects\": [\n  {\"aspect\": 60, \"orb\": 4, \"orbBetween\": 3},\n"
+                           "  {\"aspect\": 150, \"orbBetween\": 0.5}]"),
+              std::string::npos)
         << written;
     EXPECT_NE(written.find("\"aspectGroups\": [\"angles\", \"nodes\", \"asteroids\"]"),
               std::string::npos)
         << written;
+}
+
+// A file written before aspects had an orb between charts reads with the default orbs between
+// charts and is written back byte for byte.
+TEST(ChartFileData, AnOlderFileIsWrittenBackAsItWasRead)
+{
+    const QByteArray older =
+        "{\"charts\": [\n"
+        "  {\"name\": \"Example\", \"date\": \"1990-05-04\", \"time\": \"13:20\", \"zone\": "
+        "\"Europe/Berlin\", \"latitude\": 52.52, \"longitude\": 13.405, \"houses\": "
+        "\"placidus\"}],\n"
+        " \"aspects\": [\n"
+        "  {\"aspect\": 90, \"orb\": 6, \"colour\": \"#00ff00\"},\n"
+        "  {\"aspect\": 150, \"show\": false}],\n"
+        " \"aspectGroups\": [\"planets\", \"angles\"]}\n";
+    const ParsedChartFile parsed = ParseChartFile(older);
+    ASSERT_TRUE(parsed.ok()) << parsed.Error.toStdString();
+    for (std::size_t k = 0; k < DefaultAspectKinds.size(); ++k)
+        EXPECT_EQ(parsed.Value.Aspects[k].OrbBetween, DefaultAspectKinds[k].OrbBetween) << k;
+    EXPECT_EQ(parsed.Value.Aspects[2].Orb, 6);
+    EXPECT_EQ(WriteChartFile(parsed.Value), older);
 }
 
 } // namespace
@@ -763,6 +795,24 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const ChartFileData &fileData) {
                       return fileData.AspectGroups == AspectPointGroups{false, false, false, false};
                   }},
+        ExactCase{"an orb between charts",
+                  QByteArray(R"({"aspects": [{"aspect": 150, "orbBetween": 2.5}], "charts": [)") +
+                      Berlin + "]}",
+                  "",
+                  [](const ChartFileData &fileData) {
+                      OrbChoices expected;
+                      expected.Aspects[10].OrbBetween = 2.5;
+                      return fileData.Aspects == expected.Aspects;
+                  }},
+        ExactCase{"an orb between charts too wide",
+                  QByteArray(R"({"aspects": [{"aspect": 90, "orbBetween": 15.5}], "charts": [)") +
+                      Berlin + "]}",
+                  "aspects[0].orbBetween: 15.5 is outside 0 to 15"},
+        ExactCase{"an unknown key of an aspect",
+                  QByteArray(R"({"aspects": [{"aspect": 90, "orb between": 1}], "charts": [)") +
+                      Berlin + "]}",
+                  "aspects[0]: unknown field \"orb between\" (known: aspect, orb, orbBetween, "
+                  "colour, show)"},
         ExactCase{"show not a truth",
                   QByteArray(R"({"aspects": [{"aspect": 90, "show": 0}], "charts": [)") + Berlin +
                       "]}",

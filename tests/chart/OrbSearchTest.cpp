@@ -1,6 +1,9 @@
 // The search for aspects within orb on small charts whose separations are known.
 #include "chart/OrbSearch.h"
 
+#include "chart/ChartFile.h"
+#include "chart/ChartSet.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,7 +66,7 @@ TEST(OrbSearch, BetweenChartsPairsEveryPointWithEveryPointOfTheOther)
     const ChartRecord natal = ChartWith({{3, 10, 1, false}, {1, 205, 13, false}});
     const ChartRecord transits = ChartWith({{3, 12, 1, false}, {9, 130, 0.03, false}});
     AspectTable table = DefaultAspectKinds;
-    table[0].Orb = 1; // conjunctions within 1 degree only
+    table[0].OrbBetween = 1; // conjunctions between charts within 1 degree only
     const std::vector<ChartAspect> aspects = FindAspectsBetween(transits, natal, table);
     // Transit Saturn trines the natal Sun (120 exactly from 10); the transit Sun is 2 from the
     // natal Sun, beyond the narrowed orb; Saturn and the Moon are 75 apart: nothing.
@@ -102,6 +105,86 @@ TEST(OrbSearch, LeavesOutAspectsNotShown)
             kind.Show = true;
     ASSERT_EQ(FindAspectsWithin(wide, table).size(), 1u);
     EXPECT_EQ(FindAspectsWithin(wide, table)[0].Angle, 90);
+}
+
+} // namespace
+
+namespace {
+
+// A natal chart and its transits as ready positions: natal Sun 10 and Moon 103 (a square, 3 from
+// exact); transit Mars 97, 87 from the natal Sun (a square, 3 from exact) and 6 from the Moon (a
+// conjunction, 6 from exact); the planet rings draw these three alone, no extra ring is placed.
+// Each pair of one chart takes the orbs within a chart, each pair of the two charts the orbs
+// between charts.
+QByteArray NatalAndTransits(const char *aspects)
+{
+    return QByteArray(R"({"planets": [1, 3, 7], "charts": [
+      {"name": "Natal", "points": [{"number": 3, "longitude": 10}, {"number": 1, "longitude": 103}],
+       "cusps": [0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330]},
+      {"name": "Transits", "points": [{"number": 7, "longitude": 97}],
+       "cusps": [0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330]}])") +
+           aspects + "}";
+}
+
+TEST(OrbSearch, WithinAChartTheOrbWithinBetweenChartsTheOrbBetween)
+{
+    const struct
+    {
+        const char *what;
+        const char *aspects;                       // the file's own settings
+        std::vector<std::pair<int, int>> natal;    // the natal chart's squares
+        std::vector<std::pair<int, int>> transits; // transit to natal squares
+    } cases[] = {
+        {"the defaults: 8 within, 2 between", "", {{3, 1}}, {}},
+        {"the square's orb between widened to 4",
+         R"(, "aspects": [{"aspect": 90, "orbBetween": 4}])",
+         {{3, 1}},
+         {{7, 3}}},
+        {"within narrowed to 2, between widened to 3",
+         R"(, "aspects": [{"aspect": 90, "orb": 2, "orbBetween": 3}])",
+         {},
+         {{7, 3}}},
+        {"the conjunction's orb within widened: no conjunction between charts",
+         R"(, "aspects": [{"aspect": 0, "orb": 15}])",
+         {{3, 1}},
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChartFileContents contents = ReadChartFile(NatalAndTransits(c.aspects));
+        ASSERT_TRUE(contents.ok()) << contents.Error.toStdString();
+        ChartsDrawn drawn;
+        drawn.aspectPairs = {{1, 1}, {2, 1}};
+        drawn.rings[0].extra = drawn.rings[1].extra = false;
+        const ChartSet charts(
+            contents.Value, {}, OrbChoices{contents->Aspects, contents->AspectGroups}, drawn);
+        const auto pairs = [](const std::vector<ChartAspect> &aspects) {
+            std::vector<std::pair<int, int>> found;
+            for (const ChartAspect &aspect : aspects) {
+                EXPECT_EQ(aspect.Angle, 90) << aspect.FromPoint << " " << aspect.ToPoint;
+                EXPECT_NEAR(aspect.Orb, 3, 1e-9);
+                found.emplace_back(aspect.FromPoint, aspect.ToPoint);
+            }
+            return found;
+        };
+        EXPECT_EQ(pairs(charts.OwnChart(1)->Aspects), c.natal);
+        EXPECT_EQ(pairs(charts.AspectsBetween(2, 1)), c.transits);
+    }
+}
+
+// The searches on their own: the orb within for a list's pairs, the orb between for two lists.
+TEST(OrbSearch, EachSearchTakesItsOwnOrb)
+{
+    const std::vector<ChartPoint> natal = {{3, 10, 1, false}, {1, 103, 13, false}};
+    const std::vector<ChartPoint> transits = {{7, 97, 0.5, false}};
+    AspectTable table = DefaultAspectKinds;
+    EXPECT_EQ(FindAspectsAmong(natal, table).size(), 1u);
+    EXPECT_TRUE(FindAspectsBetween(transits, natal, table).empty());
+    table[2].OrbBetween = 3;
+    table[2].Orb = 2.5;
+    EXPECT_TRUE(FindAspectsAmong(natal, table).empty());
+    ASSERT_EQ(FindAspectsBetween(transits, natal, table).size(), 1u);
+    EXPECT_EQ(FindAspectsBetween(transits, natal, table)[0].ToPoint, 3);
 }
 
 } // namespace

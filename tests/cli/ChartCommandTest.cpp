@@ -128,7 +128,8 @@ TEST_F(ChartCommandTest, JsonListsEachChartUnderTheDocumentedNames)
         QStringLiteral(R"(\{"from": \d+, "to": \d+, "aspect": [\d.]+, "orb": [\d.e-]+, )"
                        R"("applying": (true|false)\})"));
     EXPECT_EQ(run.out.count(aspectText), aspects.size());
-    EXPECT_TRUE(run.out.contains(QStringLiteral("\n],\n \"orbs\": [\n  {\"aspect\": 0, \"orb\": 8},")))
+    EXPECT_TRUE(run.out.contains(
+        QStringLiteral("\n],\n \"orbs\": [\n  {\"aspect\": 0, \"orb\": 8, \"orbBetween\": 2},")))
         << run.out.right(400).toStdString();
     EXPECT_EQ(document.object().value(QStringLiteral("orbs")).toArray().size(), 11);
 }

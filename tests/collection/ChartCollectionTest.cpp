@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -220,6 +221,84 @@ TEST_F(ChartCollectionTest, PagesOfASearchAreStretchesOfTheWholeOrderInEverySort
             ranks.append(record.Rating);
     EXPECT_EQ(ranks, (QStringList{QStringLiteral("AA"), QStringLiteral("B"), QStringLiteral("C"),
                                   QStringLiteral("XX"), QString()}));
+}
+
+// Words common enough that the collection finds their records by merging the words' entries
+// (several thousand each), with words spanning several of the index's words beside them: the
+// records found are exactly those having every word, and a search made again after a change, by
+// this connection or another, sees the change.
+TEST_F(ChartCollectionTest, SearchesOfCommonWordsFindExactlyTheRecordsHavingEveryWord)
+{
+    auto collection = open();
+    ASSERT_TRUE(collection);
+    const QString surnames[] = {QStringLiteral("Müller"), QStringLiteral("Mulot"),
+                                QStringLiteral("Dupont")};
+    const QString places[] = {QStringLiteral("Paris, FR"), QStringLiteral("Lyon, FR")};
+    constexpr int Births = 9000;
+    std::vector<CollectionRecord> births;
+    for (int i = 0; i < Births; ++i) {
+        CollectionRecord birth = Birth(QStringLiteral("%1, Marie %2").arg(surnames[i % 3]).arg(i),
+                                       places[(i / 3) % 2], QDate(1900, 1, 1).addDays(i),
+                                       QTime(i % 24, 0));
+        birth.Tags = QStringList{i % 5 ? QStringLiteral("client") : QStringLiteral("research")};
+        births.push_back(birth);
+    }
+    ASSERT_EQ(collection->Import(ReadOf(births)).Added, Births);
+
+    // Which records have every word, worked out from how they were made.
+    struct Case
+    {
+        const char *text;
+        std::function<bool(int)> has;
+    };
+    const auto client = [](int i) { return i % 5 != 0; };
+    const auto lyon = [](int i) { return (i / 3) % 2 == 1; };
+    const Case cases[] = {
+        {"marie client", client},
+        {"client research", [](int) { return false; }},
+        {"client fr marie", client},
+        {"client lyon", [&](int i) { return client(i) && lyon(i); }},
+        {"mu client", [&](int i) { return i % 3 != 2 && client(i); }},
+        {"mul research ly", [&](int i) { return i % 3 != 2 && !client(i) && lyon(i); }},
+        {"client 77", [&](int i) { return client(i) && QString::number(i).startsWith("77"); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        CollectionQuery query;
+        query.Text = QString::fromUtf8(c.text);
+        QStringList expected;
+        for (int i = 0; i < Births; ++i)
+            if (c.has(i))
+                expected.append(births[std::size_t(i)].Name);
+        QStringList found = Names(collection->Find(query));
+        found.sort();
+        expected.sort();
+        EXPECT_TRUE(found == expected) << found.size() << " found, " << expected.size()
+                                       << " expected";
+        EXPECT_EQ(collection->CountMatching(query.Text, Births + 1), expected.size());
+    }
+
+    // The same words again after each change.
+    const QString text = QStringLiteral("research lyon");
+    const qint64 before = collection->CountMatching(text, Births + 1);
+    CollectionRecord added = Birth(QStringLiteral("Ada"), QStringLiteral("Lyon"),
+                                   QDate(1990, 1, 1), QTime(1, 0));
+    added.Tags = QStringList{QStringLiteral("research")};
+    ASSERT_EQ(collection->Add(added), QString());
+    EXPECT_EQ(collection->CountMatching(text, Births + 1), before + 1);
+    {
+        auto other = open();
+        ASSERT_TRUE(other);
+        CollectionRecord elsewhere = added;
+        elsewhere.Name = QStringLiteral("Bea");
+        ASSERT_EQ(other->Add(elsewhere), QString());
+    }
+    EXPECT_EQ(collection->CountMatching(text, Births + 1), before + 2);
+    CollectionQuery query;
+    query.Text = text;
+    EXPECT_TRUE(Names(collection->Find(query)).contains(QStringLiteral("Bea")));
+    ASSERT_EQ(collection->Remove({added.Id}), QString());
+    EXPECT_EQ(collection->CountMatching(text, Births + 1), before + 1);
 }
 
 // A file as the first version left it (before the indexes every column sorts by) is brought up
