@@ -124,8 +124,8 @@ private:
 // "box": [x, y, width, height]}]}, one item a line, the texts in drawing order and then the
 // lines in theirs. A cusp's degree and minute are of kind "degree" and "minute". An aspect line is
 // {"ring": "aspects", "from": [chart, point], "to": [chart, point], "aspect": angle, "text":
-// its symbol ("□"), "line": [x1, y1, x2, y2]}; an axis {"ring": "axes", "chart": ..., "point": ..., "longitude": ..., "line": [x1,
-// y1, x2, y2]}.
+// its symbol ("□"), "line": [x1, y1, x2, y2]}; an axis {"ring": "axes", "chart": ..., "point": ...,
+// "longitude": ..., "line": [x1, y1, x2, y2]}.
 QByteArray LayoutMapJson(const LayoutMap &map, QSize pictureSize);
 
 // Writes the map as JSON; an existing file is replaced only when the whole map was written, and

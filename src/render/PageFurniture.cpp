@@ -124,8 +124,11 @@ void AddGrid(std::vector<FurnitureItem> &items, const PageBoxes &boxes, const As
                              Qt::black));
     const QFont cells = PageFont(boxes.cellText);
     for (const AspectGrid::Cell &aspect : grid.cells)
-        items.push_back(Text(
-            cellBox(aspect.row, aspect.column), Qt::AlignCenter, aspect.text(), cells, aspect.colour));
+        items.push_back(Text(cellBox(aspect.row, aspect.column),
+                             Qt::AlignCenter,
+                             aspect.text(),
+                             cells,
+                             aspect.colour));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ constexpr double LineSpacing = 1.4;        // a line's height over its text size
 constexpr double TextShare = 0.7;          // the header's and the legend's text over their line
 constexpr double GridTextPoints = 7;       // the aspect grid's cells
 constexpr double GridHeadingShare = 9.0 / 7; // its point glyphs and captions over its cells' text
-constexpr double CellPadding = 0.5;        // around a cell's text, in its text size
+constexpr double CellPadding = 0.5;          // around a cell's text, in its text size
 constexpr double GapLines = 1;             // between the parts of the page
 constexpr double LegendColumnLines = 12;   // a legend column's width, in lines
 constexpr double SmallestWheelShare = 0.6; // the wheel keeps at least this of the room
@@ -104,8 +104,7 @@ QString LocalMoment(const QDateTime &universal, const QString &zoneName, double 
         return DateAndTime(universal.toTimeZone(*zone)) + QLatin1Char(' ') +
                ZoneText(zoneName, zone->offsetFromUtc(universal));
     const double offset = longitude * 240; // seconds of mean time east of Greenwich
-    return DateAndTime(universal.toUTC().addMSecs(std::llround(offset * 1000))) +
-           QLatin1Char(' ') +
+    return DateAndTime(universal.toUTC().addMSecs(std::llround(offset * 1000))) + QLatin1Char(' ') +
            ZoneText(QString::fromLatin1(LocalMeanTimeName), std::llround(offset));
 }
 
@@ -164,8 +163,8 @@ QStringList MomentLines(const LoadedChart &loaded, const BirthData &birth)
     if (moment.isValid())
         lines << QStringLiteral("UT %1").arg(DateAndTime(moment.toUTC()));
     if (loaded.Kind == ChartKind::Progressed && loaded.Universal.isValid())
-        lines << QStringLiteral("Progressed moment UT %1")
-                     .arg(DateAndTime(loaded.Universal.toUTC()));
+        lines
+            << QStringLiteral("Progressed moment UT %1").arg(DateAndTime(loaded.Universal.toUTC()));
     return lines;
 }
 
@@ -254,8 +253,7 @@ AspectGrid GridOf(const AspectsDrawn &drawn, const WheelDesign &design)
         grid.caption << from;
     else
         grid.caption << QStringLiteral("Rows: %1").arg(from)
-                     << QStringLiteral("Columns: %1")
-                            .arg(GridChartName(drawn.to, drawn.toNumber));
+                     << QStringLiteral("Columns: %1").arg(GridChartName(drawn.to, drawn.toNumber));
     const auto lines = [&](const ChartRecord &chart, int c, QStringList &symbols) {
         const std::vector<int> shown = DrawnPointsOf(design, chart, c);
         std::map<int, int> at;
@@ -313,8 +311,8 @@ GridMeasures MeasureGrid(const AspectGrid &grid, double cellText)
         for (const QString &symbol : symbols)
             widest = std::max(widest, headings.horizontalAdvance(symbol));
     const double padding = cellText * CellPadding;
-    measures.cell = QSizeF(widest + padding,
-                           std::max(2 * cells.height(), headings.height()) + padding / 2);
+    measures.cell =
+        QSizeF(widest + padding, std::max(2 * cells.height(), headings.height()) + padding / 2);
     measures.captionLine = headings.height() * LineSpacing;
     double caption = 0;
     for (const QString &line : grid.caption)
@@ -397,11 +395,11 @@ Band BandOf(QSizeF legend, QSizeF grid, double gap, bool beside, QSizeF room)
 {
     if (legend.isEmpty() || grid.isEmpty())
         return {legend.isEmpty() ? grid : legend};
-    const Band across{QSizeF(legend.width() + gap + grid.width(),
-                             std::max(legend.height(), grid.height()))};
-    const Band down{QSizeF(std::max(legend.width(), grid.width()),
-                           legend.height() + gap + grid.height()),
-                    true};
+    const Band across{
+        QSizeF(legend.width() + gap + grid.width(), std::max(legend.height(), grid.height()))};
+    const Band down{
+        QSizeF(std::max(legend.width(), grid.width()), legend.height() + gap + grid.height()),
+        true};
     if (beside)
         return down.size.height() <= room.height() ? down : across;
     if (across.size.width() <= room.width())
@@ -435,8 +433,7 @@ QFont PageFont(double pixelSize, bool bold)
 QString AspectSymbol(double angle)
 {
     const std::string_view glyph = OrbGlyphOf(angle);
-    const QString symbol =
-        QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size()));
+    const QString symbol = QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size()));
     // A face that lacks the symbol would show an empty box: the name says it instead.
     if (!symbol.isEmpty() && FaceDraws(PageFont(12), symbol))
         return symbol;
@@ -510,11 +507,9 @@ PageBoxes LayOutPage(QSizeF pageSize,
         const double textRoom = column - boxes.lineHeight / 2; // a gap before the next column
         double height = 0;
         for (const QStringList &heading : contents.headings) {
-            boxes.headings.push_back(
-                FitHeading(heading, boxes.lineHeight, smallestText, textRoom));
+            boxes.headings.push_back(FitHeading(heading, boxes.lineHeight, smallestText, textRoom));
             const FittedHeading &fitted = boxes.headings.back();
-            height = std::max(height,
-                              static_cast<double>(fitted.lines.size()) * fitted.lineHeight);
+            height = std::max(height, static_cast<double>(fitted.lines.size()) * fitted.lineHeight);
         }
         boxes.header = QRectF(room.topLeft(), QSizeF(room.width(), height));
         room.setTop(boxes.header.bottom() + gap);
@@ -609,8 +604,7 @@ QSizeF PictureOwnPageSize(QSizeF pictureSize,
         if (onPage && boxes.wheel.width() >= pictureSize.width() * SmallestWheelShare &&
             boxes.wheel.height() >= pictureSize.height() * SmallestWheelShare)
             return size;
-        size = QSizeF(std::max(size.width(), widest + 2 * margin),
-                      size.height() * Growth);
+        size = QSizeF(std::max(size.width(), widest + 2 * margin), size.height() * Growth);
     }
     return size;
 }

@@ -133,13 +133,13 @@ QSizeF PictureOwnPageSize(QSizeF pictureSize,
                           double unitsPerPoint);
 
 // Lays out the page: the header across the top (a column per chart; a heading too wide for its
-// column set smaller, down to SmallestTextPoints, and then its long lines wrapped), the legend and the grid in a band below the
-// wheel (side by side where both fit across, else one above the other) or beside it on a page
-// wider than high, the wheel (a picture of pictureSize's proportions) as large as the room left.
-// The grid's text is made smaller to leave the wheel most of the page, never below
-// SmallestTextPoints: a grid that needs more room takes it from the wheel. A page of the picture's own size without furniture is
-// the picture alone; otherwise the page has margins. 'unitsPerPoint' is 1 for a page in points
-// and 96/72 for one in pixels.
+// column set smaller, down to SmallestTextPoints, and then its long lines wrapped), the legend and
+// the grid in a band below the wheel (side by side where both fit across, else the legend beside
+// the wheel or above the grid) or beside it on a page wider than high, the wheel (a picture of pictureSize's proportions) as
+// large as the room left. The grid's text is made smaller to leave the wheel most of the page,
+// never below SmallestTextPoints: a grid that needs more room takes it from the wheel. A page of
+// the picture's own size without furniture is the picture alone; otherwise the page has margins.
+// 'unitsPerPoint' is 1 for a page in points and 96/72 for one in pixels.
 PageBoxes LayOutPage(QSizeF pageSize,
                      QSizeF pictureSize,
                      const PageOptions &options,

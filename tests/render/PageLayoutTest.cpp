@@ -188,8 +188,8 @@ TEST(PageLayoutTest, AHeadingTooWideForItsColumnShrinksAndWrapsInsteadOfBeingCut
         std::vector<int> sizes(c.headings.size());
         for (const FurnitureItem &item : FurnitureOf(boxes, options, contents)) {
             ASSERT_TRUE(boxes.header.adjusted(-0.01, -0.01, 0.01, 0.01).contains(item.box));
-            const auto index = static_cast<std::size_t>((item.box.left() - boxes.header.left()) /
-                                                        column + 0.5);
+            const auto index =
+                static_cast<std::size_t>((item.box.left() - boxes.header.left()) / column + 0.5);
             ASSERT_LT(index, shown.size());
             EXPECT_LE(item.box.left() + QFontMetricsF(item.font).horizontalAdvance(item.text),
                       boxes.header.left() + (index + 1) * column)
@@ -205,8 +205,7 @@ TEST(PageLayoutTest, AHeadingTooWideForItsColumnShrinksAndWrapsInsteadOfBeingCut
             // Only a heading that would not fit is smaller than the header's text.
             const bool fits = shown[i].size() == c.headings[i].size() &&
                               sizes[i] == std::lround(9 * 1.4 * 0.7 * c.unitsPerPoint);
-            EXPECT_EQ(fits, c.headings[i].at(1) == "Paris" || c.headings[i].at(1) == fort)
-                << i;
+            EXPECT_EQ(fits, c.headings[i].at(1) == "Paris" || c.headings[i].at(1) == fort) << i;
         }
     }
 }
@@ -252,15 +251,22 @@ TEST(PageLayoutTest, TheGridHasLinesOnlyForThePointsDrawn)
     EXPECT_EQ(grid.cells.size(), 2u);
 }
 
-
 // Each aspect by the symbol astrologers write for it, in the legend and in the grid's cells, each
 // drawn by the page's faces (a missing one would show as an empty box); an angle of no kind
 // by its angle.
 TEST(PageLayoutTest, TheLegendAndTheGridShowEachAspectsSymbol)
 {
-    const std::map<double, QString> symbols = {
-        {0, "☌"}, {30, "⚺"}, {45, "∠"}, {60, "⚹"}, {72, "Q"}, {90, "□"},
-        {120, "△"}, {135, "⚼"}, {144, "bQ"}, {150, "⚻"}, {180, "☍"}};
+    const std::map<double, QString> symbols = {{0, "☌"},
+                                               {30, "⚺"},
+                                               {45, "∠"},
+                                               {60, "⚹"},
+                                               {72, "Q"},
+                                               {90, "□"},
+                                               {120, "△"},
+                                               {135, "⚼"},
+                                               {144, "bQ"},
+                                               {150, "⚻"},
+                                               {180, "☍"}};
     for (const auto &[angle, symbol] : symbols)
         EXPECT_EQ(AspectSymbol(angle), symbol) << angle;
     EXPECT_EQ(AspectSymbol(20), "20°");
@@ -377,10 +383,9 @@ TEST(PageLayoutTest, NoTextOfTheGridIsSmallerThanSixPoints)
         SCOPED_TRACE(static_cast<int>(c.paper) * 10 + c.landscape);
         PageOptions options{true, true, true, c.paper, c.landscape};
         // A PNG's or SVG's page grows to hold what the paper's page makes room for.
-        const QSizeF page =
-            c.paper == PaperSize::Picture
-                ? PictureOwnPageSize(c.picture, options, contents, c.unitsPerPoint)
-                : PageSizeFor(options, c.picture) * c.unitsPerPoint;
+        const QSizeF page = c.paper == PaperSize::Picture
+                                ? PictureOwnPageSize(c.picture, options, contents, c.unitsPerPoint)
+                                : PageSizeFor(options, c.picture) * c.unitsPerPoint;
         const PageBoxes boxes = LayOutPage(page, c.picture, options, contents, c.unitsPerPoint);
         EXPECT_FALSE(boxes.legend.intersects(boxes.grid));
         EXPECT_FALSE(boxes.wheel.intersects(boxes.grid));

@@ -537,7 +537,8 @@ TEST_F(VectorExportTest, ChromiumDrawsThePagesSymbolsAsThePng)
     ASSERT_EQ(shown.size(), png.size());
     EXPECT_LE(Disagreements(png, shown), png.width() * png.height() / 500);
     // Each symbol of the legend inked alike, none missing: where it stands on the page.
-    const PageBoxes boxes = LayOutPage(QSizeF(png.size()), QSizeF(Side, Side), page, contents, 4.0 / 3);
+    const PageBoxes boxes =
+        LayOutPage(QSizeF(png.size()), QSizeF(Side, Side), page, contents, 4.0 / 3);
     const QFontMetricsF metrics(PageFont(boxes.lineHeight * 0.7));
     const auto ink = [](const QImage &image, const QRect &box) {
         int inked = 0;
@@ -550,7 +551,8 @@ TEST_F(VectorExportTest, ChromiumDrawsThePagesSymbolsAsThePng)
         const QPointF at = boxes.legend.topLeft() +
                            QPointF(boxes.lineHeight * 2, static_cast<double>(i) * boxes.lineHeight);
         const QRect box =
-            QRectF(at, QSizeF(metrics.horizontalAdvance(contents.legend[i].symbol), boxes.lineHeight))
+            QRectF(at,
+                   QSizeF(metrics.horizontalAdvance(contents.legend[i].symbol), boxes.lineHeight))
                 .toAlignedRect()
                 .intersected(png.rect());
         const int drawn = ink(png, box);
