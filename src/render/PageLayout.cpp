@@ -91,19 +91,27 @@ QString ZoneText(const QString &zone, qint64 offsetSeconds)
     return zone.isEmpty() || zone == offset ? offset : zone + QLatin1Char(' ') + offset;
 }
 
-// The chart's date and local time with its zone: a birth as entered, a chart of "now" as the
-// moment it was drawn for at its place, when its zone is known.
-QString LocalTimeLine(const BirthData &birth, const QDateTime &universal)
+QString DateAndTime(const QDateTime &moment)
 {
-    if (birth.Now) {
-        const std::optional<QTimeZone> zone = ZoneNamed(birth.Zone);
-        if (!zone || !universal.isValid())
-            return QStringLiteral("Now");
-        const QDateTime local = universal.toTimeZone(*zone);
-        return QStringLiteral("Now: %1 %2").arg(
-            local.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-            ZoneText(birth.Zone, zone->offsetFromUtc(universal)));
-    }
+    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+// A moment as the clocks of a place showed it, with the zone: the chart's zone where it names
+// one, else the place's local mean time.
+QString LocalMoment(const QDateTime &universal, const QString &zoneName, double longitude)
+{
+    if (const std::optional<QTimeZone> zone = ZoneNamed(zoneName))
+        return DateAndTime(universal.toTimeZone(*zone)) + QLatin1Char(' ') +
+               ZoneText(zoneName, zone->offsetFromUtc(universal));
+    const double offset = longitude * 240; // seconds of mean time east of Greenwich
+    return DateAndTime(universal.toUTC().addMSecs(std::llround(offset * 1000))) +
+           QLatin1Char(' ') +
+           ZoneText(QString::fromLatin1(LocalMeanTimeName), std::llround(offset));
+}
+
+// A birth's date and local time with its zone, as entered.
+QString BirthTimeLine(const BirthData &birth, const QDateTime &universal)
+{
     const QString date = birth.Date.toString(Qt::ISODate);
     const QString time = birth.TimeUnknown ? QStringLiteral("time unknown")
                                            : birth.Time.toString(QStringLiteral("HH:mm"));
@@ -116,14 +124,56 @@ QString LocalTimeLine(const BirthData &birth, const QDateTime &universal)
     return QStringLiteral("%1 %2 %3").arg(date, time, ZoneText(birth.Zone, offset));
 }
 
+// The moment a derived chart is for, by its kind, and its word for it.
+struct DerivedMomentText
+{
+    ChartKind kind;
+    const char *label;
+    QDateTime LoadedChart::*moment;
+};
+
+constexpr DerivedMomentText DerivedMomentTexts[] = {
+    {ChartKind::Transits, "Transits", &LoadedChart::Universal},
+    {ChartKind::Progressed, "Progressed for", &LoadedChart::For},
+    {ChartKind::Directed, "Directed for", &LoadedChart::For},
+    {ChartKind::SolarReturn, "Solar return", &LoadedChart::Universal},
+    {ChartKind::LunarReturn, "Lunar return", &LoadedChart::Universal},
+    {ChartKind::Davison, "Davison", &LoadedChart::Universal},
+};
+
+// The chart's moment in local time with its zone and the zone's offset, then in UT: a birth as
+// entered; a chart of "now" and a derived chart at the moment it is for, at its place. A
+// progression also names the moment its positions are of.
+QStringList MomentLines(const LoadedChart &loaded, const BirthData &birth)
+{
+    QString label = birth.Now ? QStringLiteral("Now") : QString();
+    QDateTime moment = loaded.Universal;
+    for (const DerivedMomentText &text : DerivedMomentTexts) {
+        if (text.kind == loaded.Kind) {
+            label = QString::fromLatin1(text.label);
+            moment = loaded.*text.moment;
+        }
+    }
+    QStringList lines;
+    if (label.isEmpty())
+        lines << BirthTimeLine(birth, moment);
+    else if (moment.isValid())
+        lines << label + QLatin1Char(' ') + LocalMoment(moment, birth.Zone, birth.Longitude);
+    else
+        lines << label;
+    if (moment.isValid())
+        lines << QStringLiteral("UT %1").arg(DateAndTime(moment.toUTC()));
+    if (loaded.Kind == ChartKind::Progressed && loaded.Universal.isValid())
+        lines << QStringLiteral("Progressed moment UT %1")
+                     .arg(DateAndTime(loaded.Universal.toUTC()));
+    return lines;
+}
+
 QStringList BirthLines(const LoadedChart &loaded, bool sidereal)
 {
     QStringList lines;
     if (const std::optional<BirthData> &birth = loaded.Birth) {
-        lines << LocalTimeLine(*birth, loaded.Universal);
-        if (loaded.Universal.isValid())
-            lines << QStringLiteral("UT %1").arg(
-                loaded.Universal.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        lines << MomentLines(loaded, *birth);
         // The place and its coordinates, both: a name alone does not say which of its namesakes.
         if (!birth->Place.isEmpty())
             lines << birth->Place;
@@ -533,4 +583,34 @@ PageBoxes LayOutPage(QSizeF pageSize,
             : pictureSize.scaled(room.size().expandedTo(QSizeF(1, 1)), Qt::KeepAspectRatio);
     boxes.wheel = QRectF(room.center() - QPointF(wheel.width() / 2, wheel.height() / 2), wheel);
     return boxes;
+}
+
+QSizeF PictureOwnPageSize(QSizeF pictureSize,
+                          const PageOptions &options,
+                          const PageContents &contents,
+                          double unitsPerPoint)
+{
+    constexpr double Growth = 1.2;
+    constexpr int MostGrowths = 20;
+    const double margin =
+        std::max(0.0, options.marginMillimetres) * PointsPerMillimetre * unitsPerPoint;
+    QSizeF size = pictureSize;
+    for (int step = 0; step < MostGrowths; ++step) {
+        const PageBoxes boxes = LayOutPage(size, pictureSize, options, contents, unitsPerPoint);
+        const QRectF page = boxes.page.adjusted(-0.5, -0.5, 0.5, 0.5);
+        bool onPage = true;
+        double widest = 0;
+        for (const QRectF &part : {boxes.header, boxes.legend, boxes.grid}) {
+            if (part.isEmpty())
+                continue;
+            onPage = onPage && page.contains(part);
+            widest = std::max(widest, part.width());
+        }
+        if (onPage && boxes.wheel.width() >= pictureSize.width() * SmallestWheelShare &&
+            boxes.wheel.height() >= pictureSize.height() * SmallestWheelShare)
+            return size;
+        size = QSizeF(std::max(size.width(), widest + 2 * margin),
+                      size.height() * Growth);
+    }
+    return size;
 }

@@ -124,6 +124,14 @@ inline constexpr double SmallestTextPoints = 6;
 // size otherwise.
 QSizeF PageSizeFor(const PageOptions &options, QSizeF pictureSize);
 
+// The page of a picture of its own size (a PNG's or an SVG's) with its furniture: the picture's
+// size, made higher (and wider, for a grid wider than the picture) until every part of the
+// furniture is on it and the wheel keeps most of the picture's size.
+QSizeF PictureOwnPageSize(QSizeF pictureSize,
+                          const PageOptions &options,
+                          const PageContents &contents,
+                          double unitsPerPoint);
+
 // Lays out the page: the header across the top (a column per chart; a heading too wide for its
 // column set smaller, down to SmallestTextPoints, and then its long lines wrapped), the legend and the grid in a band below the
 // wheel (side by side where both fit across, else one above the other) or beside it on a page

@@ -76,6 +76,7 @@ TEST(PageLayoutTest, APictureWithoutFurnitureIsThePictureAlone)
     const PageOptions options;
     const QSizeF page = PageSizeFor(options, QSizeF(800, 421));
     EXPECT_EQ(page, QSizeF(800, 421));
+    EXPECT_EQ(PictureOwnPageSize(QSizeF(800, 421), options, Furnished(), 4.0 / 3), page);
     const PageBoxes boxes = LayOutPage(page, QSizeF(800, 421), options, Furnished(), 4.0 / 3);
     EXPECT_EQ(boxes.wheel, QRectF(0, 0, 800, 421));
     EXPECT_TRUE(boxes.header.isEmpty());
@@ -343,8 +344,8 @@ TEST(PageLayoutTest, TheGridNamesItsCharts)
 }
 
 // A grid of the largest size there is (every point of both charts) on every paper: its text never
-// smaller than 6 pt (8 px on a page of pixels), taking room from the wheel where it must, and
-// still apart from the legend and inside the page.
+// smaller than 6 pt (8 px on a page of pixels), taking room from the wheel where it must (a
+// picture's own page growing instead), and still apart from the legend and inside the page.
 TEST(PageLayoutTest, NoTextOfTheGridIsSmallerThanSixPoints)
 {
     PageContents contents = Furnished();
@@ -369,18 +370,25 @@ TEST(PageLayoutTest, NoTextOfTheGridIsSmallerThanSixPoints)
     const Case cases[] = {{PaperSize::A4, false, 1, QSizeF(421, 421)},
                           {PaperSize::A4, true, 1, QSizeF(421, 421)},
                           {PaperSize::Letter, false, 1, QSizeF(421, 421)},
-                          {PaperSize::Picture, false, 4.0 / 3, QSizeF(1000, 1000)}};
+                          {PaperSize::Picture, false, 4.0 / 3, QSizeF(1000, 1000)},
+                          {PaperSize::Picture, false, 4.0 / 3, QSizeF(421, 421)},
+                          {PaperSize::Picture, false, 4.0 / 3, QSizeF(800, 300)}};
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.paper) * 10 + c.landscape);
         PageOptions options{true, true, true, c.paper, c.landscape};
-        QSizeF page = PageSizeFor(options, c.picture);
-        if (c.paper != PaperSize::Picture)
-            page *= c.unitsPerPoint;
+        // A PNG's or SVG's page grows to hold what the paper's page makes room for.
+        const QSizeF page =
+            c.paper == PaperSize::Picture
+                ? PictureOwnPageSize(c.picture, options, contents, c.unitsPerPoint)
+                : PageSizeFor(options, c.picture) * c.unitsPerPoint;
         const PageBoxes boxes = LayOutPage(page, c.picture, options, contents, c.unitsPerPoint);
         EXPECT_FALSE(boxes.legend.intersects(boxes.grid));
         EXPECT_FALSE(boxes.wheel.intersects(boxes.grid));
         EXPECT_FALSE(boxes.wheel.intersects(boxes.legend));
-        EXPECT_TRUE(boxes.page.contains(boxes.grid));
+        for (const QRectF &part : {boxes.header, boxes.legend, boxes.grid})
+            EXPECT_TRUE(boxes.page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(part));
+        if (c.paper == PaperSize::Picture)
+            EXPECT_GE(boxes.wheel.width(), c.picture.width() * 0.6);
         int texts = 0;
         for (const FurnitureItem &item : FurnitureOf(boxes, options, contents)) {
             if (item.shape != FurnitureItem::Shape::Text)
@@ -394,6 +402,43 @@ TEST(PageLayoutTest, NoTextOfTheGridIsSmallerThanSixPoints)
         }
         EXPECT_GT(texts, 22 * 11);
     }
+}
+
+// Each chart's moment in local time, with its zone and the zone's offset, and in UT: a transit
+// chart at its own zone, a chart of now at its place's mean time where it names no zone, a
+// progression and a direction at the moment they are for, the progression also at the moment of
+// its positions (birth + 36.625 days for 36.625 tropical years of life: 1990-06-10 03:20 UT).
+TEST(PageLayoutTest, EachChartGivesItsMomentInLocalTimeAndUniversalTime)
+{
+    ChartFileOptions options;
+    options.Now = QDateTime(QDate(2026, 12, 18), QTime(13, 5), Qt::UTC);
+    const ChartFileContents file = ReadChartFile(R"({"charts": [
+        {"name": "Ada", "date": "1990-05-04", "time": "13:20", "zone": "Europe/London",
+         "latitude": 51.5, "longitude": -0.1276},
+        {"name": "Transits", "kind": "transits", "of": 1, "date": "2026-12-18", "time": "14:05",
+         "zone": "Europe/Paris"},
+        {"name": "Progressed", "kind": "progressed", "of": 1, "date": "2026-12-18",
+         "time": "14:05", "zone": "Europe/Paris"},
+        {"name": "Now", "date": "now", "latitude": 52.52, "longitude": 13.405},
+        {"name": "Directed", "kind": "directed", "of": 1, "date": "2026-12-18", "time": "14:05",
+         "zone": "Europe/Paris"}]})",
+                                                 options);
+    ASSERT_TRUE(file.ok()) << file.Error.toStdString();
+    WheelDesign five = DefaultDesign();
+    five.NumCharts = 5;
+    const PageContents page = PageContentsFor(five, ChartsOfFile(file));
+    ASSERT_EQ(page.headings.size(), 5u);
+    const QStringList expected[] = {
+        {"1990-05-04 13:20 Europe/London +01:00", "UT 1990-05-04 12:20"},
+        {"Transits 2026-12-18 14:05 Europe/Paris +01:00", "UT 2026-12-18 13:05"},
+        {"Progressed for 2026-12-18 13:05 Europe/London +00:00",
+         "UT 2026-12-18 13:05",
+         "Progressed moment UT 1990-06-10 03:20"},
+        {"Now 2026-12-18 13:58 LMT +00:53:37", "UT 2026-12-18 13:05"},
+        {"Directed for 2026-12-18 13:05 Europe/London +00:00", "UT 2026-12-18 13:05"},
+    };
+    for (std::size_t c = 0; c < 5; ++c)
+        EXPECT_EQ(page.headings[c].mid(1, expected[c].size()), expected[c]) << c + 1;
 }
 
 } // namespace
