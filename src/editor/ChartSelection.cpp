@@ -133,6 +133,7 @@ QString ChartSelection::SetTransitsNow(bool on)
         transits.Name = TransitsName;
         transits.Now = true;
         transits.Place = first->Place;
+        transits.Zone = first->Zone; // the moment on the clocks of that place
         transits.Latitude = first->Latitude;
         transits.Longitude = first->Longitude;
         transits.Houses = first->Houses;

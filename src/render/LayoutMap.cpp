@@ -14,8 +14,8 @@ namespace {
 
 constexpr std::array<const char *, 7> RingNames = {
     "planets", "extra", "zodiac", "cusps", "houses", "aspects", "axes"};
-constexpr std::array<const char *, 7> KindNames = {
-    "glyph", "degrees", "minutes", "sign", "retrograde", "label", "number"};
+constexpr std::array<const char *, 8> KindNames = {
+    "glyph", "degrees", "minutes", "sign", "retrograde", "label", "number", "position"};
 
 // What the number of an item on a ring counts.
 const char *NumberName(LayoutRing ring)
@@ -193,6 +193,21 @@ void LayoutMap::addUpright(
                        item.longitude,
                        item.angle,
                        box});
+}
+
+void LayoutMap::joinLast(std::size_t count, LayoutKind kind)
+{
+    if (count == 0 || count > m_items.size())
+        return;
+    const auto first = m_items.end() - static_cast<std::ptrdiff_t>(count);
+    LayoutItem joined = *first;
+    joined.kind = kind;
+    for (auto part = first + 1; part != m_items.end(); ++part) {
+        joined.text += part->text;
+        joined.box = joined.box.united(part->box);
+    }
+    m_items.erase(first, m_items.end());
+    m_items.push_back(std::move(joined));
 }
 
 void LayoutMap::addTurned(DrawingSurface &surface,

@@ -35,6 +35,7 @@ enum class LayoutKind {
     Retrograde, // a point's retrograde mark
     Label,      // a zodiac ring's other labels: rulers, degree numbers
     Number,     // a house number
+    Position,   // a point's degree, sign and minute printed as one line ("12♌34")
 };
 
 struct LayoutItem
@@ -97,6 +98,10 @@ public:
 
     // A line drawn between two surface points; line gives what it stands for.
     void addLine(const DrawingSurface &surface, LayoutLine line, PointXY from, PointXY to);
+
+    // The last count texts become one, printed as parts of one line: their texts joined, their
+    // boxes united, of the kind given.
+    void joinLast(std::size_t count, LayoutKind kind);
 
     void add(LayoutItem item) { m_items.push_back(std::move(item)); }
     void add(LayoutLine line) { m_lines.push_back(std::move(line)); }

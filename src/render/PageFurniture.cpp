@@ -38,44 +38,19 @@ FurnitureItem Stroke(FurnitureItem::Shape shape, const QColor &colour, double wi
     return item;
 }
 
-// The line height whose text fits each of the heading's lines into the room: the header's own,
-// or smaller for a heading that would otherwise be cut at its column's edge.
-double FittingLineHeight(const QStringList &heading, double lineHeight, double room)
+void AddHeader(std::vector<FurnitureItem> &items, const PageBoxes &boxes)
 {
-    const auto widest = [&](double height) {
-        double width = 0;
-        for (qsizetype i = 0; i < heading.size(); ++i)
-            width = std::max(width,
-                             QFontMetricsF(FurnitureFont(height, i == 0))
-                                 .horizontalAdvance(heading.at(i)));
-        return width;
-    };
-    constexpr double Step = 0.95;
-    constexpr int MostSteps = 60;
-    double height = lineHeight;
-    for (int step = 0; step < MostSteps && widest(height) > room; ++step)
-        height *= Step;
-    return height;
-}
-
-void AddHeader(std::vector<FurnitureItem> &items,
-               const PageBoxes &boxes,
-               const PageContents &contents)
-{
-    const auto charts = static_cast<double>(contents.headings.size());
-    const double width = boxes.header.width() / charts;
-    const double gap = boxes.lineHeight / 2; // between a column's text and the next column
+    const double width = boxes.header.width() / static_cast<double>(boxes.headings.size());
     double left = boxes.header.left();
-    for (const QStringList &heading : contents.headings) {
-        const double textHeight = FittingLineHeight(heading, boxes.lineHeight, width - gap);
+    for (const FittedHeading &heading : boxes.headings) {
         double top = boxes.header.top();
-        for (qsizetype i = 0; i < heading.size(); ++i) {
-            items.push_back(Text(QRectF(left, top, width, boxes.lineHeight),
+        for (qsizetype i = 0; i < heading.lines.size(); ++i) {
+            items.push_back(Text(QRectF(left, top, width, heading.lineHeight),
                                  Qt::AlignLeft | Qt::AlignVCenter,
-                                 heading.at(i),
-                                 FurnitureFont(textHeight, i == 0),
+                                 heading.lines.at(i),
+                                 PageFont(heading.text, i < heading.nameLines),
                                  Qt::black));
-            top += boxes.lineHeight;
+            top += heading.lineHeight;
         }
         left += width;
     }
@@ -107,22 +82,34 @@ void AddLegend(std::vector<FurnitureItem> &items,
     }
 }
 
+// The caption naming the charts over the grid, the From chart's points down the left, the To
+// chart's across the top, and the cells.
 void AddGrid(std::vector<FurnitureItem> &items, const PageBoxes &boxes, const AspectGrid &grid)
 {
-    const double cell = boxes.cellSize;
-    const QPointF origin = boxes.grid.topLeft() + QPointF(cell, cell);
+    const QFont headings = PageFont(boxes.headingText);
+    double top = boxes.grid.top();
+    for (const QString &line : grid.caption) {
+        items.push_back(Text(QRectF(boxes.grid.left(), top, boxes.grid.width(), boxes.captionLine),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             line,
+                             headings,
+                             Qt::black));
+        top += boxes.captionLine;
+    }
+    const QSizeF cell = boxes.cell;
+    const QPointF origin(boxes.grid.left() + cell.width(), top + cell.height());
     const auto cellBox = [&](int row, int column) {
-        return QRectF(origin + QPointF(column * cell, row * cell), QSizeF(cell, cell));
+        return QRectF(origin + QPointF(column * cell.width(), row * cell.height()), cell);
     };
     for (qsizetype r = 0; r < grid.rows.size(); ++r) {
         const int columns = grid.triangle ? static_cast<int>(r) + 1 : grid.columns.size();
         for (int c = 0; c < columns; ++c) {
-            FurnitureItem box = Stroke(FurnitureItem::Shape::Box, QColor(160, 160, 160), cell / 40);
+            FurnitureItem box =
+                Stroke(FurnitureItem::Shape::Box, QColor(160, 160, 160), boxes.cellText / 16);
             box.box = cellBox(static_cast<int>(r), c);
             items.push_back(box);
         }
     }
-    const QFont headings = FurnitureFont(cell / 1.5);
     for (qsizetype r = 0; r < grid.rows.size(); ++r)
         items.push_back(Text(cellBox(static_cast<int>(r), -1),
                              Qt::AlignCenter,
@@ -135,20 +122,10 @@ void AddGrid(std::vector<FurnitureItem> &items, const PageBoxes &boxes, const As
                              grid.columns.at(c),
                              headings,
                              Qt::black));
-    const QFont cells = FurnitureFont(cell / 2.2);
-    for (const AspectGrid::Cell &aspect : grid.cells) {
-        const int degrees = static_cast<int>(aspect.orb);
-        const int minutes = static_cast<int>((aspect.orb - degrees) * 60);
-        items.push_back(Text(cellBox(aspect.row, aspect.column),
-                             Qt::AlignCenter,
-                             QStringLiteral("%1\n%2°%3′%4")
-                                 .arg(aspect.symbol)
-                                 .arg(degrees)
-                                 .arg(minutes, 2, 10, QLatin1Char('0'))
-                                 .arg(aspect.motion),
-                             cells,
-                             aspect.colour));
-    }
+    const QFont cells = PageFont(boxes.cellText);
+    for (const AspectGrid::Cell &aspect : grid.cells)
+        items.push_back(Text(
+            cellBox(aspect.row, aspect.column), Qt::AlignCenter, aspect.text(), cells, aspect.colour));
 }
 
 } // namespace
@@ -158,7 +135,7 @@ FurnitureOf(const PageBoxes &boxes, const PageOptions &options, const PageConten
 {
     std::vector<FurnitureItem> items;
     if (options.header && !boxes.header.isEmpty())
-        AddHeader(items, boxes, contents);
+        AddHeader(items, boxes);
     if (options.legend && !boxes.legend.isEmpty())
         AddLegend(items, boxes, contents);
     if (options.grid && !boxes.grid.isEmpty())

@@ -44,6 +44,9 @@ struct LegendEntry
 // chart and itself the grid is a triangle: only the cells below the diagonal are shown.
 struct AspectGrid
 {
+    // The charts it is between: "Rows: Ada (chart 1)", "Columns: Transits (chart 2)"; one line
+    // naming the chart for a grid of a chart with itself.
+    QStringList caption;
     QStringList rows;
     QStringList columns;
     bool triangle = false;
@@ -56,6 +59,9 @@ struct AspectGrid
         double orb = 0;
         QColor colour;
         QString motion; // "A", "S" or empty
+
+        // What the cell says: its symbol and motion over its orb ("□ A", "2°13′").
+        QString text() const;
     };
     std::vector<Cell> cells;
 
@@ -83,6 +89,16 @@ struct PageContents
 // house system and, for a design with a sidereal zodiac, its ayanamsa.
 PageContents PageContentsFor(const WheelDesign &design, const ChartSet &charts);
 
+// A chart's heading as the header's column sets it: its lines, a line too wide for the column
+// wrapped onto the next, the name's lines bold, in a text size that fits.
+struct FittedHeading
+{
+    QStringList lines;
+    qsizetype nameLines = 1;
+    double text = 0;       // the text's size
+    double lineHeight = 0; // from one line's top to the next's
+};
+
 // The boxes of one page, in its units.
 struct PageBoxes
 {
@@ -92,16 +108,36 @@ struct PageBoxes
     QRectF grid;
     QRectF wheel; // the picture, as large as the room left, never empty
     double lineHeight = 0;
-    double cellSize = 0; // the aspect grid's cells
+    std::vector<FittedHeading> headings; // one per column of the header
+    // The aspect grid's measures: its cells, the size of the text in them and of its captions and
+    // point glyphs, and the height of a caption's line.
+    QSizeF cell;
+    double cellText = 0;
+    double headingText = 0;
+    double captionLine = 0;
 };
+
+// No text of the page is smaller than this.
+inline constexpr double SmallestTextPoints = 6;
 
 // The page's size in its units: A4 and Letter in points (turned for landscape), the picture's own
 // size otherwise.
 QSizeF PageSizeFor(const PageOptions &options, QSizeF pictureSize);
 
-// Lays out the page: the header across the top, the legend and the grid in a band below the
-// wheel (or beside it on a page wider than high), the wheel (a picture of pictureSize's
-// proportions) as large as the room left. A page of the picture's own size without furniture is
+// The page of a picture of its own size (a PNG's or an SVG's) with its furniture: the picture's
+// size, made higher (and wider, for a grid wider than the picture) until every part of the
+// furniture is on it and the wheel keeps most of the picture's size.
+QSizeF PictureOwnPageSize(QSizeF pictureSize,
+                          const PageOptions &options,
+                          const PageContents &contents,
+                          double unitsPerPoint);
+
+// Lays out the page: the header across the top (a column per chart; a heading too wide for its
+// column set smaller, down to SmallestTextPoints, and then its long lines wrapped), the legend and the grid in a band below the
+// wheel (side by side where both fit across, else one above the other) or beside it on a page
+// wider than high, the wheel (a picture of pictureSize's proportions) as large as the room left.
+// The grid's text is made smaller to leave the wheel most of the page, never below
+// SmallestTextPoints: a grid that needs more room takes it from the wheel. A page of the picture's own size without furniture is
 // the picture alone; otherwise the page has margins. 'unitsPerPoint' is 1 for a page in points
 // and 96/72 for one in pixels.
 PageBoxes LayOutPage(QSizeF pageSize,

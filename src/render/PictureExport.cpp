@@ -191,7 +191,9 @@ QByteArray MakePicture(const WheelDesign &design,
 
     const double unitsPerPoint = UnitsPerPoint(request);
     const QSizeF pictureSize = page.PictureSize(unitsPerPoint);
-    QSizeF size = PageSizeFor(request.page, pictureSize);
+    QSizeF size = request.page.paper == PaperSize::Picture
+                      ? PictureOwnPageSize(pictureSize, request.page, contents, unitsPerPoint)
+                      : PageSizeFor(request.page, pictureSize);
     if (request.page.paper != PaperSize::Picture)
         size *= unitsPerPoint;
     if (request.format != PictureFormat::Pdf)

@@ -42,7 +42,7 @@ public:
         , m_ring(ring)
         , m_surface(context.surface)
         , m_points(PointsShown(chart, kind))
-        , m_spreads(!chart.IsSample)
+        , m_real(!chart.IsSample)
         , m_asc(asc)
         , m_kind(kind)
     {}
@@ -58,15 +58,25 @@ public:
         m_rSign = radiusAt(m_ring.SignPosition);
         m_rMinutes = radiusAt(m_ring.MinutesPosition);
         m_rRetro = radiusAt(m_ring.RetroPosition);
+        m_oneLine = m_real && m_ring.DegreesPosition > 0 &&
+                    m_ring.SignPosition == m_ring.DegreesPosition &&
+                    m_ring.MinutesPosition == m_ring.DegreesPosition;
+        m_markOnLine = m_oneLine && m_ring.RetroPosition == m_ring.DegreesPosition;
         placeColumns();
 
         drawGlyphs();
-        drawSigns();
+        if (m_oneLine) {
+            drawPositionLines();
+        } else {
+            drawSigns();
+            m_surface.ForeColor = 0;
+            m_surface.FontSize = m_context.ScaledFontSize(m_ring.DegreesFontSize);
+            drawDegrees();
+        }
         m_surface.ForeColor = 0;
-        m_surface.FontSize = m_context.ScaledFontSize(m_ring.DegreesFontSize);
-        drawDegrees();
         m_surface.FontSize = m_context.ScaledFontSize(m_ring.MinutesFontSize);
-        drawMinutes();
+        if (!m_oneLine)
+            drawMinutes();
         drawRetrogradeMark();
         drawConnectors();
         drawTicks();
@@ -93,7 +103,7 @@ private:
         m_columns.clear();
         for (int i = 1; i <= pointCount(); ++i)
             m_columns.push_back(longitude(i));
-        if (!m_spreads || pointCount() < 2)
+        if (!m_real || pointCount() < 2)
             return;
         std::vector<double> longitudes;
         for (int i = 1; i <= pointCount(); ++i)
@@ -126,14 +136,16 @@ private:
                 return glyphText(pointNumber(i));
             }));
         }
-        if (m_ring.SignPosition > 0) {
+        if (m_oneLine) {
+            texts.push_back(positionLineExtents(italicAfterGlyphs));
+        } else if (m_ring.SignPosition > 0) {
             setFont(m_ring.SignsFontSize, false, italicAfterGlyphs);
             texts.push_back(
                 extentsAbout(m_rSign, {}, [&](int i) { return signText(longitude(i)); }));
         }
         // With DegreesAlwaysOnLeft degrees and minutes may stand at either's radius.
         const bool swaps = isSet(m_context.design.DegreesAlwaysOnLeft);
-        if (m_ring.DegreesPosition > 0) {
+        if (m_ring.DegreesPosition > 0 && !m_oneLine) {
             setFont(m_ring.DegreesFontSize, isSet(m_ring.DegreesBold), italicAfterGlyphs);
             const auto text = [&](int i) { return DegreeText(longitude(i)); };
             texts.push_back(extentsAbout(m_rDegrees, DegreesMeasure, text));
@@ -142,7 +154,7 @@ private:
         }
         if (m_ring.MinutesPosition > 0 || m_ring.RetroPosition > 0)
             setFont(m_ring.MinutesFontSize, false, italicAfterGlyphs);
-        if (m_ring.MinutesPosition > 0) {
+        if (m_ring.MinutesPosition > 0 && !m_oneLine) {
             const auto text = [&](int i) { return MinuteText(longitude(i)); };
             texts.push_back(extentsAbout(m_rMinutes, MinutesMeasure, text));
             if (swaps && m_rDegrees != 0)
@@ -150,12 +162,93 @@ private:
         }
         const bool anyRetrograde = std::any_of(
             m_points.begin(), m_points.end(), [](const auto &p) { return p.Retrograde; });
-        m_hasRetrogradeText = m_ring.RetroPosition > 0 && anyRetrograde;
+        m_hasRetrogradeText = m_ring.RetroPosition > 0 && anyRetrograde && !m_markOnLine;
         if (m_hasRetrogradeText) { // always the last
             const std::string mark(1, RetrogradeGlyph);
             texts.push_back(extentsAbout(m_rRetro, {}, [&](int) { return mark; }));
         }
         return texts;
+    }
+
+    // One part of a position line: its text and the font and colour it is printed in.
+    struct LinePart
+    {
+        std::string text;
+        float size;
+        bool bold;
+        Colour colour;
+    };
+
+    // Entry i's degree, sign and minute as the parts of one line ("12", the sign, "34"), each in
+    // the size and colour the ring gives it apart, and the retrograde mark of a retrograde point
+    // when the mark's place is the line's.
+    std::vector<LinePart> positionLine(int i) const
+    {
+        const float lon = longitude(i);
+        std::vector<LinePart> parts = {
+            {TwoDigits(DegreesInSign(lon)),
+             m_ring.DegreesFontSize,
+             isSet(m_ring.DegreesBold),
+             Colour(0)},
+            {signText(lon),
+             m_ring.SignsFontSize,
+             false,
+             m_context.colors.SignColors(SignOfLongitude(lon))},
+            {TwoDigits(MinutesInDegree(lon)), m_ring.MinutesFontSize, false, Colour(0)}};
+        if (m_markOnLine && entry(i).Retrograde)
+            parts.push_back(
+                {std::string(1, RetrogradeGlyph), m_ring.MinutesFontSize, false, RetrogradeColor});
+        return parts;
+    }
+
+    // The width of entry i's position line and the height of its tallest part.
+    std::pair<float, float> positionLineSize(int i)
+    {
+        float width = 0;
+        float height = 0;
+        for (const LinePart &part : positionLine(i)) {
+            setFont(part.size, part.bold, m_surface.FontItalic);
+            width += m_surface.TextWidth(part.text);
+            height = std::max(height, m_surface.TextHeight(part.text));
+        }
+        return {width, height};
+    }
+
+    // The box about the column point that holds every entry's position line, centred there.
+    ColumnText positionLineExtents(bool italic)
+    {
+        m_surface.FontItalic = italic;
+        ColumnText column{m_rDegrees, 0, 0};
+        for (int i = 1; i <= pointCount(); ++i) {
+            const auto [width, height] = positionLineSize(i);
+            column.halfWidth = std::max<double>(column.halfWidth, width / 2.0);
+            column.halfHeight = std::max<double>(column.halfHeight, height / 2.0);
+        }
+        return column;
+    }
+
+    // A real chart's ring whose degree, sign and minute stand at one place draws them as one
+    // line centred there (with the retrograde mark when it stands there too), the parts side by
+    // side, each centred on the line's middle height; the layout map holds the line as one text.
+    void drawPositionLines()
+    {
+        for (int i = 1; i <= pointCount(); ++i) {
+            const auto [width, height] = positionLineSize(i);
+            const PointXY centre = PolarToXY(column(i), m_asc, m_rDegrees);
+            float x = centre.x - width / 2;
+            const std::vector<LinePart> parts = positionLine(i);
+            for (const LinePart &part : parts) {
+                setFont(part.size, part.bold, m_surface.FontItalic);
+                m_surface.ForeColor = part.colour;
+                const float partWidth = m_surface.TextWidth(part.text);
+                const float y = centre.y - m_surface.TextHeight(part.text) / 2;
+                print(part.text, i, LayoutKind::Position, x, y);
+                x += partWidth;
+            }
+            if (m_context.layoutMap)
+                m_context.layoutMap->joinLast(parts.size(), LayoutKind::Position);
+        }
+        m_surface.FontBold = false;
     }
 
     void setFont(float size, bool bold, bool italic)
@@ -191,8 +284,12 @@ private:
         const std::string &text, int i, LayoutKind kind, float r, float halfWidth, float halfHeight)
     {
         const PointXY point = PolarToXY(column(i), m_asc, r);
-        const float x = point.x - halfWidth;
-        const float y = point.y - halfHeight;
+        print(text, i, kind, point.x - halfWidth, point.y - halfHeight);
+    }
+
+    // Prints entry i's text with its top-left corner at (x, y) and reports it to the layout map.
+    void print(const std::string &text, int i, LayoutKind kind, float x, float y)
+    {
         m_surface.CurrentX = x;
         m_surface.CurrentY = y;
         {
@@ -215,7 +312,9 @@ private:
 
     std::string glyphText(int point) const
     {
-        if (m_kind == PointRingKind::ExtraRingPoints) {
+        // The sample's extra ring letters its points; a real chart's shows their glyphs, so
+        // that Ceres is told from the Vertex at a glance.
+        if (m_kind == PointRingKind::ExtraRingPoints && !m_real) {
             std::string letter = CharacterOfCode(FirstExtraPointLetter + point);
             return isSet(m_ring.GlyphsAsText) ? letter + "aa" : letter;
         }
@@ -299,7 +398,7 @@ private:
     // The mark of every retrograde point keeps the minutes' text size.
     void drawRetrogradeMark()
     {
-        if (!(m_ring.RetroPosition > 0))
+        if (!(m_ring.RetroPosition > 0) || m_markOnLine)
             return;
         m_surface.FontBold = false;
         m_surface.ForeColor = RetrogradeColor;
@@ -397,7 +496,9 @@ private:
     const PlanetRingSettings &m_ring;
     DrawingSurface &m_surface;
     const std::vector<ChartPoint> m_points;
-    const bool m_spreads;
+    const bool m_real;         // a real chart's ring spreads its columns; the sample's never does
+    bool m_oneLine = false;    // degree, sign and minute as one line
+    bool m_markOnLine = false; // and the retrograde mark at its end
     std::vector<float> m_columns;    // the longitude each entry's texts are drawn at
     std::vector<ColumnText> m_texts; // the kinds of text in the columns, when spread
     bool m_hasRetrogradeText = false;

@@ -25,6 +25,9 @@ TEST(ExportHeader, TransitsNowShowTheMomentTheWheelShows)
     design.NumCharts = 2;
     const PageContents page = PageContentsOf(design, selection);
     ASSERT_EQ(page.headings.size(), 2u);
+    // At chart 1's place, on its clocks (Berlin kept standard time in March) and in UT.
+    EXPECT_TRUE(page.headings[1].contains(QStringLiteral("Now 2024-03-01 10:30 Europe/Berlin +01:00")))
+        << page.headings[1].join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(page.headings[1].contains(QStringLiteral("UT 2024-03-01 09:30")))
         << page.headings[1].join(QStringLiteral(" | ")).toStdString();
     ASSERT_NE(selection.Charts().Loaded(2), nullptr);

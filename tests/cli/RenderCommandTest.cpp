@@ -18,11 +18,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -435,6 +437,144 @@ TEST_F(RenderCommandTest, ThePdfHeaderNamesTheChart)
             EXPECT_TRUE(shown.contains(QString::fromUtf8(expected)))
                 << page << ": " << expected << " in " << shown.toStdString();
     }
+}
+
+
+// A word pdftotext finds on a page, with its box in points.
+struct PdfWord
+{
+    QString text;
+    QRectF box;
+};
+
+std::vector<PdfWord> PdfWords(const QString &pdf)
+{
+    QProcess process;
+    process.start("pdftotext", {"-bbox", pdf, "-"});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    const QString xhtml = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    for (const QRegularExpressionMatch &m : word.globalMatch(xhtml))
+        words.push_back({m.captured(5)
+                             .replace("&apos;", "'")
+                             .replace("&quot;", "\"")
+                             .replace("&lt;", "<")
+                             .replace("&gt;", ">")
+                             .replace("&amp;", "&"),
+                         QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    return words;
+}
+
+QString Joined(const std::vector<PdfWord> &words)
+{
+    QStringList texts;
+    for (const PdfWord &word : words)
+        texts << word.text;
+    return texts.join(' ');
+}
+
+// A natal chart, its transits and its progressions on an A4 page, read back from the PDF: each
+// header column complete and inside its column (the long place wrapped, not cut), the zone's
+// offset, the place with its coordinates, the transits' moment in local time and UT, the grid
+// naming its charts, the aspects' symbols in the legend and the grid, and no text outside the
+// wheel smaller than 6 pt.
+TEST_F(RenderCommandTest, ThePageOfANatalChartAndItsTransitsSaysItAll)
+{
+    QFile chartFile(path("three.json"));
+    ASSERT_TRUE(chartFile.open(QIODevice::WriteOnly));
+    chartFile.write(R"({"charts": [
+        {"name": "Ada Lovelace", "date": "1815-12-10", "time": "13:00", "zone": "LMT",
+         "place": "Frýdlant nad Ostravicí, Moravian-Silesian Region, Czech Republic",
+         "latitude": 49.59, "longitude": 18.36},
+        {"name": "Transits", "kind": "transits", "of": 1, "date": "2026-12-18", "time": "14:05",
+         "zone": "Europe/Paris"},
+        {"name": "Progressions", "kind": "progressed", "of": 1, "date": "2026-12-18"}]})");
+    chartFile.close();
+    ASSERT_EQ(run({"new", "--template", "tri-wheel", path("tri.wh3")}), 0) << errors.toStdString();
+    ASSERT_EQ(run({"render",
+                   path("tri.wh3"),
+                   path("page.pdf"),
+                   "--chart",
+                   path("three.json"),
+                   "--layout",
+                   path("map.json"),
+                   "--header",
+                   "--legend",
+                   "--grid"}),
+              0)
+        << errors.toStdString();
+    const std::vector<PdfWord> words = PdfWords(path("page.pdf"));
+    ASSERT_FALSE(words.empty());
+
+    // The wheel: where the layout map's texts stand.
+    QFile mapFile(path("map.json"));
+    ASSERT_TRUE(mapFile.open(QIODevice::ReadOnly));
+    QRectF wheel;
+    for (const QJsonValue &item : QJsonDocument::fromJson(mapFile.readAll())["items"].toArray())
+        if (const QJsonArray box = item["box"].toArray(); !box.isEmpty())
+            wheel |= QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble());
+    ASSERT_FALSE(wheel.isEmpty());
+
+    // The header: three columns across the page inside its 12-mm margins.
+    const double margin = 12 * 72 / 25.4;
+    const double column = (595.28 - 2 * margin) / 3;
+    std::vector<PdfWord> columns[3];
+    std::vector<PdfWord> furniture;
+    for (const PdfWord &word : words) {
+        if (!wheel.contains(word.box.center()))
+            furniture.push_back(word);
+        if (word.box.bottom() >= wheel.top())
+            continue;
+        const int c = static_cast<int>((word.box.center().x() - margin) / column);
+        ASSERT_GE(c, 0);
+        ASSERT_LT(c, 3);
+        EXPECT_GE(word.box.left(), margin + c * column - 0.5) << word.text.toStdString();
+        EXPECT_LE(word.box.right(), margin + (c + 1) * column + 0.5) << word.text.toStdString();
+        columns[c].push_back(word);
+    }
+    const auto inReadingOrder = [](std::vector<PdfWord> &list) {
+        std::stable_sort(list.begin(), list.end(), [](const PdfWord &a, const PdfWord &b) {
+            return std::abs(a.box.top() - b.box.top()) > 1 ? a.box.top() < b.box.top()
+                                                            : a.box.left() < b.box.left();
+        });
+    };
+    const QString place = "Frýdlant nad Ostravicí, Moravian-Silesian Region, Czech Republic";
+    // 18.36° east keeps mean time 1:13:26 ahead of Greenwich; Paris is an hour ahead in winter.
+    const QStringList expected[3] = {
+        {"Ada Lovelace", "1815-12-10 13:00 LMT +01:13:26", "UT 1815-12-10 11:46", place,
+         "49°35'N 18°22'E", "Placidus houses"},
+        {"Transits", "Transits 2026-12-18 14:05 Europe/Paris +01:00", "UT 2026-12-18 13:05", place,
+         "49°35'N 18°22'E"},
+        {"Progressions", "Progressed for", place, "49°35'N 18°22'E"},
+    };
+    for (int c = 0; c < 3; ++c) {
+        inReadingOrder(columns[c]);
+        const QString shown = Joined(columns[c]);
+        for (const QString &line : expected[c])
+            EXPECT_TRUE(shown.contains(line)) << line.toStdString() << " in " << shown.toStdString();
+    }
+
+    const QString page = Joined(words);
+    EXPECT_TRUE(page.contains("Rows: Ada Lovelace (chart 1)")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Columns: Transits (chart 2)")) << page.toStdString();
+    const char *const legend[] = {"☌ Conjunction 0°", "⚺ Semi-sextile 30°", "∠ Semi-square 45°",
+                                  "⚹ Sextile 60°", "Q Quintile 72°", "□ Square 90°",
+                                  "△ Trine 120°", "⚼ Sesquiquadrate 135°", "bQ Bi-quintile 144°",
+                                  "⚻ Quincunx 150°", "☍ Opposition 180°"};
+    for (const char *entry : legend)
+        EXPECT_TRUE(page.contains(QString::fromUtf8(entry))) << entry;
+    // The grid's cells: a symbol and A or S over an orb.
+    static const QRegularExpression symbol(R"((^| )([☌⚺∠⚹□△⚼⚻☍]|Q|bQ) [AS]( |$))");
+    static const QRegularExpression orb(R"((^| )\d+°\d\d′( |$))");
+    const qsizetype cells = page.count(orb);
+    EXPECT_GT(cells, 40);
+    EXPECT_EQ(page.count(symbol), cells);
+
+    for (const PdfWord &word : furniture)
+        EXPECT_GE(word.box.height(), 6 * 1.16) << word.text.toStdString(); // DejaVu's line at 6 pt
 }
 
 } // namespace

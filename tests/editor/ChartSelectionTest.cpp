@@ -108,6 +108,7 @@ TEST_F(ChartSelectionTest, TransitsNowStandInForChartTwoAndGiveItBack)
     EXPECT_EQ(transits.Name, "Transits");
     EXPECT_EQ(transits.Latitude, -33.8688);
     EXPECT_EQ(transits.Longitude, 151.2093);
+    EXPECT_EQ(transits.Zone, BirthOf(selection.InUse(), 1).Zone);
     EXPECT_EQ(transits.Houses, HouseSystem::WholeSign);
     EXPECT_EQ(selection.Caption(), "Birth / Transits");
     ASSERT_EQ(selection.SetTransitsNow(false), "");

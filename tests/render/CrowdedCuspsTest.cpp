@@ -7,6 +7,7 @@
 #include "render/DrawWheel.h"
 #include "render/GlyphFaces.h"
 #include "render/LayoutMap.h"
+#include "render/PlanetRing.h"
 #include "render/SignTables.h"
 #include "structure/DesignTemplates.h"
 
@@ -40,12 +41,14 @@ constexpr Birthplace Birthplaces[] = {
     {"Quito", -0.22, -78.51},
     {"Buenos Aires", -34.6, -58.38},
     {"Hobart", -42.88, 147.33},
+    {"Queenstown", -45.03, 168.66},
     {"Paris", 48.85, 2.35},
     {"Edinburgh", 55.95, -3.19},
     {"Oslo", 59.91, 10.75},
     {"Helsinki", 60.17, 24.94},
     {"Reykjavik", 64.15, -21.94},
     {"Arctic Circle", 66.0, 25.0},
+    {"Tromso", 69.65, 18.96},
 };
 
 ChartRecord ComputedAt(const Birthplace &place, const QDateTime &universal)
@@ -71,15 +74,38 @@ bool IsCuspOrHouseText(const LayoutItem &item)
 class CrowdedCusps : public RingFixture
 {
 protected:
-    void draw(const ChartRecord &chart)
+    void draw(const ChartRecord &chart, const ChartRecord *outer = nullptr)
     {
         ChartSet drawn;
         for (int c = 1; c <= design.NumCharts; ++c)
-            drawn.SetChart(c, chart);
+            drawn.SetChart(c, c > 1 && outer ? *outer : chart);
         map.clear();
         surface.Resize(PictureSize, PictureSize);
         surface.CentreOrigin();
-        DrawWheel(design, surface, colors, drawn, nullptr, &map);
+        layout = DrawWheel(design, surface, colors, drawn, nullptr, &map);
+    }
+
+    // Every point a ring of chart c shows has its glyph and its sign, the sign alone or on the
+    // line of its degree and minute.
+    void expectEveryGlyphAndSign(int c, const ChartRecord &chart, PointRingKind kind) const
+    {
+        const LayoutRing ring =
+            kind == PointRingKind::Planets ? LayoutRing::Planets : LayoutRing::ExtraRing;
+        for (const ChartPoint &point : PointsShown(chart, kind)) {
+            const QString sign = StandInGlyph(
+                static_cast<unsigned char>(SignGlyphCode(SignOfLongitude(point.Longitude))));
+            bool glyph = false;
+            bool signShown = false;
+            for (const LayoutItem &item : map.items()) {
+                if (item.ring != ring || item.chart != c || item.number != point.Number)
+                    continue;
+                glyph = glyph || item.kind == LayoutKind::Glyph;
+                signShown = signShown || (item.kind == LayoutKind::Sign && item.text == sign) ||
+                            (item.kind == LayoutKind::Position && item.text.contains(sign));
+            }
+            EXPECT_TRUE(glyph) << "chart " << c << " point " << point.Number;
+            EXPECT_TRUE(signShown) << "chart " << c << " point " << point.Number;
+        }
     }
 
     // Pairs of cusp labels of different cusps, or house numbers of different houses, whose boxes
@@ -121,6 +147,7 @@ protected:
 
     ScriptedDialogs dialogs;
     LayoutMap map;
+    WheelLayout layout;
 };
 
 TEST_F(CrowdedCusps, LabelsOfDifferentCuspsNeverMeetFromTheEquatorToThePolarCircle)
@@ -141,6 +168,40 @@ TEST_F(CrowdedCusps, LabelsOfDifferentCuspsNeverMeetFromTheEquatorToThePolarCirc
                 EXPECT_TRUE(item.angle >= 0 && item.angle < 360) << LayoutChecks::Describe(item);
                 EXPECT_TRUE(item.longitude >= 0 && item.longitude < 360)
                     << LayoutChecks::Describe(item);
+            }
+        }
+    }
+}
+
+// The natal wheel and the bi-wheel (a birth inside, the sky of 25 years later outside) over births
+// every three hours from 45 degrees south to beyond the polar circle: no two texts of the picture
+// meet, none crosses a circle, every cusp keeps its sign label and every point its glyph and sign.
+TEST_F(CrowdedCusps, TheTemplatesShowEveryTextApartAtEveryLatitude)
+{
+    for (const DesignTemplate kind : {DesignTemplate::Natal, DesignTemplate::BiWheel}) {
+        MakeTemplateDesign(design, kind, dialogs);
+        const QDateTime start(QDate(1985, 3, 14), QTime(1, 30), Qt::UTC);
+        for (const Birthplace &place : Birthplaces) {
+            for (int hours = 0; hours < 24; hours += 3) {
+                const QDateTime moment = start.addSecs(3600 * hours);
+                SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " " + place.name + " " +
+                             moment.toString(Qt::ISODate).toStdString());
+                const ChartRecord chart = ComputedAt(place, moment);
+                const ChartRecord later = ComputedAt(place, moment.addDays(9131));
+                draw(chart, &later);
+                for (const std::string &overlap : LayoutChecks::OverlappingTexts(map))
+                    ADD_FAILURE() << overlap;
+                const QPointF centre(PictureSize / 2.0, PictureSize / 2.0);
+                for (const std::string &crossing :
+                     LayoutChecks::TextsCrossingCircles(map, design, centre, layout.WheelRadius))
+                    ADD_FAILURE() << crossing;
+                expectEverySignLabel(chart);
+                for (int c = 1; c <= design.NumCharts; ++c) {
+                    const ChartRecord &shown = c == 1 ? chart : later;
+                    expectEveryGlyphAndSign(c, shown, PointRingKind::Planets);
+                    if (design.ExtraRingPoints(c).InnerCircle > 0)
+                        expectEveryGlyphAndSign(c, shown, PointRingKind::ExtraRingPoints);
+                }
             }
         }
     }

@@ -111,11 +111,37 @@ TEST_F(DesignTemplates, TheNatalWheelMarksTheAscendantAndMidheaven)
     for (const LayoutItem &item : map.items())
         if (item.ring == LayoutRing::ExtraRing)
             marked.insert({item.number, item.kind});
-    const std::set<std::pair<int, LayoutKind>> expected = {{22, LayoutKind::Degrees},
-                                                           {22, LayoutKind::Minutes},
-                                                           {23, LayoutKind::Degrees},
-                                                           {23, LayoutKind::Minutes}};
+    // Each with its glyph and its degree, sign and minute on one line.
+    const std::set<std::pair<int, LayoutKind>> expected = {{22, LayoutKind::Glyph},
+                                                           {22, LayoutKind::Position},
+                                                           {23, LayoutKind::Glyph},
+                                                           {23, LayoutKind::Position}};
     EXPECT_EQ(marked, expected);
+}
+
+// The radius the lines between points end on, as a share of the wheel's: as much as the rings
+// of texts around it leave.
+TEST_F(DesignTemplates, LeaveTheirRoomToTheLinesBetweenPoints)
+{
+    const struct
+    {
+        DesignTemplate kind;
+        float least;
+    } cases[] = {{DesignTemplate::Natal, 0.175f},
+                 {DesignTemplate::BiWheel, 0.215f},
+                 {DesignTemplate::TriWheel, 0.185f}};
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(static_cast<int>(entry.kind));
+        MakeTemplateDesign(design, entry.kind, dialogs);
+        ASSERT_GT(design.AspectLines.FromCircle, 0);
+        EXPECT_EQ(design.AspectLines.ToCircle, design.AspectLines.FromCircle);
+        EXPECT_GE(design.CircleRadius(design.AspectLines.FromCircle), entry.least);
+        // Nothing but the lines inside that circle.
+        for (int n = 1; n <= design.NumCircles; ++n)
+            if (n != design.AspectLines.FromCircle)
+                EXPECT_GT(design.CircleRadius(n),
+                          design.CircleRadius(design.AspectLines.FromCircle));
+    }
 }
 
 TEST(DesignTemplateNames, AreFoundByTheirOptionNames)

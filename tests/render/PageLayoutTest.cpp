@@ -2,11 +2,14 @@
 // as the room left, and what the header, the legend and the grid say about the charts drawn.
 #include "render/PageLayout.h"
 #include "chart/ChartFile.h"
+#include "chart/OrbTable.h"
 #include "design/DefaultDesign.h"
 #include "design/WheelDesign.h"
 #include "render/ChartFileCharts.h"
 #include "render/PageFurniture.h"
 #include "render/WheelCharts.h"
+#include "structure/DesignTemplates.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QFontMetricsF>
 
@@ -73,6 +76,7 @@ TEST(PageLayoutTest, APictureWithoutFurnitureIsThePictureAlone)
     const PageOptions options;
     const QSizeF page = PageSizeFor(options, QSizeF(800, 421));
     EXPECT_EQ(page, QSizeF(800, 421));
+    EXPECT_EQ(PictureOwnPageSize(QSizeF(800, 421), options, Furnished(), 4.0 / 3), page);
     const PageBoxes boxes = LayOutPage(page, QSizeF(800, 421), options, Furnished(), 4.0 / 3);
     EXPECT_EQ(boxes.wheel, QRectF(0, 0, 800, 421));
     EXPECT_TRUE(boxes.header.isEmpty());
@@ -150,32 +154,61 @@ TEST(PageLayoutTest, TheContentsSayWhatIsDrawn)
     EXPECT_EQ(page.headings[2].at(1), "1990-05-04 13:20 +05:30");
 }
 
-TEST(PageLayoutTest, AHeadingTooWideForItsColumnShrinksInsteadOfBeingCut)
+// A heading too wide for its column is set smaller, never below 6 pt, and then wraps its long
+// lines: every line inside its column, no word lost, the headings that fit left as they are.
+TEST(PageLayoutTest, AHeadingTooWideForItsColumnShrinksAndWrapsInsteadOfBeingCut)
 {
-    PageContents contents;
-    contents.headings = {
-        {"Ada", "Usti nad Labem, Ustecky kraj, Region of Bohemia, Czech Republic, Europe"},
-        {"Bea", "Paris"},
-        {"Cy", "Santa Cruz de la Sierra, Departamento de Santa Cruz, Bolivia, South America"}};
-    PageOptions options;
-    options.header = true;
-    options.paper = PaperSize::A4;
-    const QSizeF page = PageSizeFor(options, QSizeF(421, 421));
-    const PageBoxes boxes = LayOutPage(page, QSizeF(421, 421), options, contents, 1.0);
-    const double column = boxes.header.width() / 3;
-    std::map<QString, int> sizes; // each line's text size
-    for (const FurnitureItem &item : FurnitureOf(boxes, options, contents)) {
-        if (item.shape != FurnitureItem::Shape::Text || !boxes.header.contains(item.box.center()))
-            continue;
-        EXPECT_LE(QFontMetricsF(item.font).horizontalAdvance(item.text), column)
-            << item.text.toStdString();
-        sizes[item.text] = item.font.pixelSize();
+    const QString usti = "Usti nad Labem, Ustecky kraj, Region of Bohemia, Czech Republic, Europe";
+    const QString fort = "Fort Wayne, IN";
+    const QString frydlant = "Frýdlant nad Ostravicí, Moravian-Silesian Region, Czech Republic";
+    const QString longName = "Anna-Maria Lovelace-Wentworth-Byron, Countess of Lovelace";
+    struct Case
+    {
+        std::vector<QStringList> headings;
+        double unitsPerPoint;
+    };
+    const Case cases[] = {
+        {{{"Ada", usti}, {"Bea", "Paris"}, {"Cy", frydlant}}, 1},
+        {{{"Ada", usti}, {"Bea", "Paris"}, {"Cy", frydlant}}, 4.0 / 3},
+        {{{longName, frydlant}, {"Bea", fort}, {"Cy", frydlant}, {"Di", fort}, {"Ed", usti}}, 1},
+        {{{"Ada", "Paris"}, {"Bea", fort}}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.headings.size() * 10 + static_cast<int>(c.unitsPerPoint));
+        PageContents contents;
+        contents.headings = c.headings;
+        PageOptions options;
+        options.header = true;
+        options.paper = PaperSize::A4;
+        const QSizeF page = PageSizeFor(options, QSizeF(421, 421)) * c.unitsPerPoint;
+        const PageBoxes boxes =
+            LayOutPage(page, QSizeF(421, 421), options, contents, c.unitsPerPoint);
+        const double column = boxes.header.width() / static_cast<double>(c.headings.size());
+        std::vector<QStringList> shown(c.headings.size()); // each column's lines
+        std::vector<int> sizes(c.headings.size());
+        for (const FurnitureItem &item : FurnitureOf(boxes, options, contents)) {
+            ASSERT_TRUE(boxes.header.adjusted(-0.01, -0.01, 0.01, 0.01).contains(item.box));
+            const auto index = static_cast<std::size_t>((item.box.left() - boxes.header.left()) /
+                                                        column + 0.5);
+            ASSERT_LT(index, shown.size());
+            EXPECT_LE(item.box.left() + QFontMetricsF(item.font).horizontalAdvance(item.text),
+                      boxes.header.left() + (index + 1) * column)
+                << item.text.toStdString();
+            EXPECT_GE(item.font.pixelSize(), 6 * c.unitsPerPoint) << item.text.toStdString();
+            if (!shown[index].isEmpty())
+                EXPECT_EQ(item.font.pixelSize(), sizes[index]) << "one size a heading";
+            sizes[index] = item.font.pixelSize();
+            shown[index] << item.text;
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].join(' '), c.headings[i].join(' '));
+            // Only a heading that would not fit is smaller than the header's text.
+            const bool fits = shown[i].size() == c.headings[i].size() &&
+                              sizes[i] == std::lround(9 * 1.4 * 0.7 * c.unitsPerPoint);
+            EXPECT_EQ(fits, c.headings[i].at(1) == "Paris" || c.headings[i].at(1) == fort)
+                << i;
+        }
     }
-    ASSERT_EQ(sizes.size(), 6u);
-    // Only the headings that would not fit are smaller; a heading's lines share one size.
-    EXPECT_LT(sizes["Ada"], sizes["Bea"]);
-    EXPECT_EQ(sizes["Bea"], sizes["Paris"]);
-    EXPECT_LT(sizes["Cy"], sizes["Bea"]);
 }
 
 TEST(PageLayoutTest, TheGridSaysWhetherEachAspectAppliesOrSeparates)
@@ -219,7 +252,6 @@ TEST(PageLayoutTest, TheGridHasLinesOnlyForThePointsDrawn)
     EXPECT_EQ(grid.cells.size(), 2u);
 }
 
-} // namespace
 
 // Each aspect by the symbol astrologers write for it, in the legend and in the grid's cells, each
 // drawn by the page's faces (a missing one would show as an empty box); an angle of no kind
@@ -260,6 +292,153 @@ TEST(PageLayoutTest, TheLegendAndTheGridShowEachAspectsSymbol)
         EXPECT_TRUE(texts.contains(entry.symbol + ' ' + entry.name)) << entry.name.toStdString();
     for (const AspectGrid::Cell &cell : contents.grid.cells)
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString &text) {
-            return text.startsWith(cell.symbol + '\n');
+            const QString motion = cell.motion.isEmpty() ? QString() : ' ' + cell.motion;
+            return text.startsWith(cell.symbol + motion + '\n');
         })) << cell.angle;
 }
+
+WheelDesign TemplateDesign(DesignTemplate kind)
+{
+    WheelDesign design;
+    ScriptedDialogs dialogs;
+    MakeTemplateDesign(design, kind, dialogs);
+    return design;
+}
+
+constexpr const char *NatalAndTransits = R"({"charts": [
+    {"name": "Ada Lovelace", "date": "1815-12-10", "time": "13:00", "zone": "LMT",
+     "latitude": 51.51, "longitude": -0.13},
+    {"name": "Transits", "kind": "transits", "of": 1, "date": "2026-12-18", "time": "14:05",
+     "zone": "Europe/Paris"}]})";
+
+// The grid says which chart runs down its rows (From) and which across its columns (To); a grid
+// of a chart with itself names that chart once.
+TEST(PageLayoutTest, TheGridNamesItsCharts)
+{
+    const ChartFileContents file = ReadChartFile(NatalAndTransits);
+    ASSERT_TRUE(file.ok()) << file.Error.toStdString();
+    const ChartSet charts = ChartsOfFile(file);
+    WheelDesign bi = TemplateDesign(DesignTemplate::BiWheel);
+    ASSERT_EQ(bi.AspectLines.FromChart, 1);
+    ASSERT_EQ(bi.AspectLines.ToChart, 2);
+    EXPECT_EQ(PageContentsFor(bi, charts).grid.caption,
+              (QStringList{"Rows: Ada Lovelace (chart 1)", "Columns: Transits (chart 2)"}));
+    std::swap(bi.AspectLines.FromChart, bi.AspectLines.ToChart);
+    EXPECT_EQ(PageContentsFor(bi, charts).grid.caption,
+              (QStringList{"Rows: Transits (chart 2)", "Columns: Ada Lovelace (chart 1)"}));
+    EXPECT_EQ(PageContentsFor(TemplateDesign(DesignTemplate::Natal), charts).grid.caption,
+              QStringList{"Ada Lovelace (chart 1)"});
+
+    // On the page, over the grid's cells.
+    const PageContents contents = PageContentsFor(TemplateDesign(DesignTemplate::BiWheel), charts);
+    const PageOptions options{false, false, true, PaperSize::A4, false};
+    const PageBoxes boxes = LayOutPage(
+        PageSizeFor(options, QSizeF(421, 421)), QSizeF(421, 421), options, contents, 1.0);
+    std::vector<FurnitureItem> captions;
+    for (const FurnitureItem &item : FurnitureOf(boxes, options, contents))
+        if (item.text.startsWith("Rows: ") || item.text.startsWith("Columns: "))
+            captions.push_back(item);
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_LT(captions[0].box.bottom(), boxes.grid.top() + 2 * boxes.captionLine + 0.01);
+    EXPECT_TRUE(boxes.grid.contains(captions[1].box));
+}
+
+// A grid of the largest size there is (every point of both charts) on every paper: its text never
+// smaller than 6 pt (8 px on a page of pixels), taking room from the wheel where it must (a
+// picture's own page growing instead), and still apart from the legend and inside the page.
+TEST(PageLayoutTest, NoTextOfTheGridIsSmallerThanSixPoints)
+{
+    PageContents contents = Furnished();
+    contents.legend.clear();
+    for (const AspectKind &kind : DefaultAspectKinds)
+        contents.legend.push_back({AspectSymbol(kind.Angle), "Sesquiquadrate 135°", Qt::red});
+    contents.grid = {};
+    contents.grid.caption = {"Rows: Ada Lovelace (chart 1)", "Columns: Transits (chart 2)"};
+    for (int point = 0; point < 22; ++point) {
+        contents.grid.rows << QString::fromUtf8("\u2609");
+        contents.grid.columns << QString::fromUtf8("\u2609");
+        for (int other = 0; other < 22; other += 2)
+            contents.grid.cells.push_back({point, other, 150, "⚻", 14.99, Qt::red, "A"});
+    }
+    struct Case
+    {
+        PaperSize paper;
+        bool landscape;
+        double unitsPerPoint;
+        QSizeF picture;
+    };
+    const Case cases[] = {{PaperSize::A4, false, 1, QSizeF(421, 421)},
+                          {PaperSize::A4, true, 1, QSizeF(421, 421)},
+                          {PaperSize::Letter, false, 1, QSizeF(421, 421)},
+                          {PaperSize::Picture, false, 4.0 / 3, QSizeF(1000, 1000)},
+                          {PaperSize::Picture, false, 4.0 / 3, QSizeF(421, 421)},
+                          {PaperSize::Picture, false, 4.0 / 3, QSizeF(800, 300)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.paper) * 10 + c.landscape);
+        PageOptions options{true, true, true, c.paper, c.landscape};
+        // A PNG's or SVG's page grows to hold what the paper's page makes room for.
+        const QSizeF page =
+            c.paper == PaperSize::Picture
+                ? PictureOwnPageSize(c.picture, options, contents, c.unitsPerPoint)
+                : PageSizeFor(options, c.picture) * c.unitsPerPoint;
+        const PageBoxes boxes = LayOutPage(page, c.picture, options, contents, c.unitsPerPoint);
+        EXPECT_FALSE(boxes.legend.intersects(boxes.grid));
+        EXPECT_FALSE(boxes.wheel.intersects(boxes.grid));
+        EXPECT_FALSE(boxes.wheel.intersects(boxes.legend));
+        for (const QRectF &part : {boxes.header, boxes.legend, boxes.grid})
+            EXPECT_TRUE(boxes.page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(part));
+        if (c.paper == PaperSize::Picture)
+            EXPECT_GE(boxes.wheel.width(), c.picture.width() * 0.6);
+        int texts = 0;
+        for (const FurnitureItem &item : FurnitureOf(boxes, options, contents)) {
+            if (item.shape != FurnitureItem::Shape::Text)
+                continue;
+            ++texts;
+            EXPECT_GE(item.font.pixelSize(), 6 * c.unitsPerPoint) << item.text.toStdString();
+            // Each cell's text fits its cell.
+            if (item.text.contains('\n'))
+                for (const QString &line : item.text.split('\n'))
+                    EXPECT_LE(QFontMetricsF(item.font).horizontalAdvance(line), item.box.width());
+        }
+        EXPECT_GT(texts, 22 * 11);
+    }
+}
+
+// Each chart's moment in local time, with its zone and the zone's offset, and in UT: a transit
+// chart at its own zone, a chart of now at its place's mean time where it names no zone, a
+// progression and a direction at the moment they are for, the progression also at the moment of
+// its positions (birth + 36.625 days for 36.625 tropical years of life: 1990-06-10 03:20 UT).
+TEST(PageLayoutTest, EachChartGivesItsMomentInLocalTimeAndUniversalTime)
+{
+    ChartFileOptions options;
+    options.Now = QDateTime(QDate(2026, 12, 18), QTime(13, 5), Qt::UTC);
+    const ChartFileContents file = ReadChartFile(R"({"charts": [
+        {"name": "Ada", "date": "1990-05-04", "time": "13:20", "zone": "Europe/London",
+         "latitude": 51.5, "longitude": -0.1276},
+        {"name": "Transits", "kind": "transits", "of": 1, "date": "2026-12-18", "time": "14:05",
+         "zone": "Europe/Paris"},
+        {"name": "Progressed", "kind": "progressed", "of": 1, "date": "2026-12-18",
+         "time": "14:05", "zone": "Europe/Paris"},
+        {"name": "Now", "date": "now", "latitude": 52.52, "longitude": 13.405},
+        {"name": "Directed", "kind": "directed", "of": 1, "date": "2026-12-18", "time": "14:05",
+         "zone": "Europe/Paris"}]})",
+                                                 options);
+    ASSERT_TRUE(file.ok()) << file.Error.toStdString();
+    WheelDesign five = DefaultDesign();
+    five.NumCharts = 5;
+    const PageContents page = PageContentsFor(five, ChartsOfFile(file));
+    ASSERT_EQ(page.headings.size(), 5u);
+    const QStringList expected[] = {
+        {"1990-05-04 13:20 Europe/London +01:00", "UT 1990-05-04 12:20"},
+        {"Transits 2026-12-18 14:05 Europe/Paris +01:00", "UT 2026-12-18 13:05"},
+        {"Progressed for 2026-12-18 13:05 Europe/London +00:00",
+         "UT 2026-12-18 13:05",
+         "Progressed moment UT 1990-06-10 03:20"},
+        {"Now 2026-12-18 13:58 LMT +00:53:37", "UT 2026-12-18 13:05"},
+        {"Directed for 2026-12-18 13:05 Europe/London +00:00", "UT 2026-12-18 13:05"},
+    };
+    for (std::size_t c = 0; c < 5; ++c)
+        EXPECT_EQ(page.headings[c].mid(1, expected[c].size()), expected[c]) << c + 1;
+}
+
+} // namespace

@@ -1,13 +1,17 @@
 #include "render/PlanetRing.h"
 #include "design/RunTimeError.h"
 #include "render/AnnotationTexts.h"
+#include "render/GlyphFaces.h"
+#include "render/LayoutMap.h"
 #include "render/MarkCharacters.h"
 #include "render/SignTables.h"
+#include "render/WheelRenderContext.h"
 
 #include "support/RingFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -201,6 +205,79 @@ TEST_F(PlanetRing, ARealChartShowsTheListedPointsWithEveryRetrogradeMark)
     }
 }
 
+// A real chart's ring whose degree, sign and minute share one place prints them as one line,
+// side by side in their own colours and centred on the column point, and maps the line as one
+// text; the sample on the same ring prints the three texts as it always did.
+TEST_F(PlanetRing, ARealChartPrintsDegreeSignAndMinuteSharingAPlaceAsOneLine)
+{
+    ring.DegreesPosition = ring.SignPosition = ring.MinutesPosition = 0.5f;
+    LayoutMap map;
+    const auto drawMapped = [&] {
+        recorder.clear();
+        map.clear();
+        WheelRenderContext mapped = context();
+        mapped.layoutMap = &map;
+        DrawPlanetRing(mapped, ring, chart, asc, PointRingKind::Planets);
+    };
+    chart = FourPointChart();
+    chart.PlanetRingPoints = {3, 1, 5, 9};
+    drawMapped();
+    const struct
+    {
+        int point;
+        const char *degrees;
+        int sign;
+        const char *minutes;
+    } lines[] = {{3, "13", 2, "54"}, {1, "20", 7, "30"}, {5, "00", 2, "15"}, {9, "20", 10, "00"}};
+    for (const auto &line : lines) {
+        SCOPED_TRACE(line.point);
+        std::vector<LayoutItem> items;
+        for (const LayoutItem &item : map.items())
+            if (item.number == line.point && item.kind != LayoutKind::Glyph &&
+                item.kind != LayoutKind::Retrograde)
+                items.push_back(item);
+        ASSERT_EQ(items.size(), 1u);
+        const QString sign = StandInGlyph(static_cast<unsigned char>(SignGlyphCode(line.sign)));
+        EXPECT_EQ(items[0].kind, LayoutKind::Position);
+        EXPECT_EQ(items[0].text, QString::fromLatin1(line.degrees) + sign + line.minutes);
+
+        // The three parts, printed after the four glyphs in the ring's order, left to right on
+        // one middle line, the line's middle on the column.
+        const std::size_t first = 4 + 3 * static_cast<std::size_t>(&line - lines);
+        ASSERT_GE(recorder.texts.size(), first + 3);
+        const RecordedText &degrees = recorder.texts[first];
+        const RecordedText &signPart = recorder.texts[first + 1];
+        const RecordedText &minutes = recorder.texts[first + 2];
+        EXPECT_EQ(degrees.text, line.degrees);
+        EXPECT_EQ(signPart.text, SignGlyphChar(line.sign));
+        EXPECT_EQ(minutes.text, line.minutes);
+        EXPECT_EQ(signPart.colour, SignColor(line.sign));
+        EXPECT_NEAR(signPart.at.x, degrees.at.x + degrees.width, 1e-3);
+        EXPECT_NEAR(minutes.at.x, signPart.at.x + signPart.width, 1e-3);
+        const float middle = degrees.at.y + degrees.height / 2;
+        EXPECT_NEAR(signPart.at.y + signPart.height / 2, middle, 1e-3);
+        EXPECT_NEAR(minutes.at.y + minutes.height / 2, middle, 1e-3);
+        const PointXY column = PolarToXY(static_cast<float>(items[0].angle), asc, radiusAt(0.5f));
+        EXPECT_NEAR((degrees.at.x + minutes.at.x + minutes.width) / 2, column.x, 1e-2);
+        EXPECT_NEAR(middle, column.y, 1e-2);
+        // The map's box holds the whole line.
+        EXPECT_GE(items[0].box.width(), degrees.width + signPart.width + minutes.width - 2);
+        EXPECT_LE(items[0].box.width(), degrees.width + signPart.width + minutes.width + 2);
+    }
+
+    chart = SampleChartRecord();
+    drawMapped();
+    for (int entry = 1; entry <= 12; ++entry) {
+        int texts = 0;
+        for (const LayoutItem &item : map.items())
+            if (item.number == sample.PointNumbers(entry))
+                texts += item.kind == LayoutKind::Degrees || item.kind == LayoutKind::Sign ||
+                         item.kind == LayoutKind::Minutes;
+        EXPECT_EQ(texts, 3) << entry;
+    }
+    EXPECT_EQ(recorder.texts.size(), 4u * 12 + 1); // glyphs, signs, degrees, minutes, the mark
+}
+
 TEST_F(PlanetRing, EachRingShowsItsOwnListOfTheChartsPoints)
 {
     struct Case
@@ -258,6 +335,14 @@ TEST_F(PlanetRing, ExtraRingPointsAreLettered)
     draw(PointRingKind::ExtraRingPoints);
     EXPECT_EQ(recorder.texts[0].text, "Aaa");
     EXPECT_EQ(recorder.texts[10].text, "Taa");
+
+    // A real chart's extra ring shows the points' glyphs, as its planets ring does.
+    ring.GlyphsAsText = FlagFalse;
+    chart = FourPointChart();
+    chart.ExtraRingPoints = {9, 3};
+    draw(PointRingKind::ExtraRingPoints);
+    EXPECT_EQ(recorder.texts[0].text, PointGlyphText(9));
+    EXPECT_EQ(recorder.texts[1].text, PointGlyphText(3));
 }
 
 TEST_F(PlanetRing, DegreesAlwaysOnLeftSwapsDegreesAndMinutesOnTheRightHalf)

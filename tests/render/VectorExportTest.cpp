@@ -18,6 +18,7 @@
 #include "render/ZodiacRing.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -188,6 +189,11 @@ protected:
     // The SVG drawn by headless Chromium at the PNG's size, as a page shows it in an <img>.
     QImage chromiumShot(const QByteArray &svg, int side)
     {
+        return chromiumShot(svg, QSize(side, side));
+    }
+
+    QImage chromiumShot(const QByteArray &svg, QSize size)
+    {
         QFile file(path("shown.svg"));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(svg);
@@ -207,7 +213,7 @@ protected:
                        "--force-device-scale-factor=1",
                        "--user-data-dir=" + path("profile"),
                        "--screenshot=" + path("shot.png"),
-                       QStringLiteral("--window-size=%1,%1").arg(side),
+                       QStringLiteral("--window-size=%1,%2").arg(size.width()).arg(size.height()),
                        "file://" + path("page.html")});
         if (!process.waitForFinished(60000)) {
             process.kill();
@@ -534,6 +540,51 @@ TEST_F(VectorExportTest, ChromiumDrawsTheSvgAsThePng)
     const QImage shown = chromiumShot(make(ThreeChartDesign(), three, PictureFormat::Svg), Side);
     ASSERT_EQ(shown.size(), png.size());
     EXPECT_LE(Disagreements(png, shown), Side * Side / 500);
+}
+
+// The page's legend and grid, with the symbols of the aspects (some of them Symbola's, which the
+// page's own face lacks), drawn by a browser as the PNG draws them: the SVG carries their outlines,
+// so no face of the browser's is needed; each symbol is also there as text.
+TEST_F(VectorExportTest, ChromiumDrawsThePagesSymbolsAsThePng)
+{
+    const ChartSet charts = ChartsOfFile(ReadChartFile(ThreeCharts));
+    const WheelDesign design = DefaultDesign();
+    const PageContents contents = PageContentsFor(design, charts);
+    ASSERT_GE(contents.legend.size(), 5u);
+    ASSERT_FALSE(contents.grid.cells.empty());
+    const PageOptions page{false, true, true};
+    const QImage png = QImage::fromData(make(design, charts, PictureFormat::Png, page, contents))
+                           .convertToFormat(QImage::Format_RGB32);
+    const QByteArray svg = make(design, charts, PictureFormat::Svg, page, contents);
+    const QImage shown = chromiumShot(svg, png.size());
+    ASSERT_EQ(shown.size(), png.size());
+    EXPECT_LE(Disagreements(png, shown), png.width() * png.height() / 500);
+    // Each symbol of the legend inked alike, none missing: where it stands on the page.
+    const PageBoxes boxes = LayOutPage(QSizeF(png.size()), QSizeF(Side, Side), page, contents, 4.0 / 3);
+    const QFontMetricsF metrics(PageFont(boxes.lineHeight * 0.7));
+    const auto ink = [](const QImage &image, const QRect &box) {
+        int inked = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                inked += qGray(image.pixel(x, y)) < 160;
+        return inked;
+    };
+    for (std::size_t i = 0; i < contents.legend.size(); ++i) {
+        const QPointF at = boxes.legend.topLeft() +
+                           QPointF(boxes.lineHeight * 2, static_cast<double>(i) * boxes.lineHeight);
+        const QRect box =
+            QRectF(at, QSizeF(metrics.horizontalAdvance(contents.legend[i].symbol), boxes.lineHeight))
+                .toAlignedRect()
+                .intersected(png.rect());
+        const int drawn = ink(png, box);
+        const int shownInk = ink(shown, box);
+        EXPECT_GT(drawn, 3) << contents.legend[i].name.toStdString();
+        EXPECT_GT(shownInk, drawn / 2) << contents.legend[i].name.toStdString();
+        EXPECT_LT(shownInk, drawn * 2) << contents.legend[i].name.toStdString();
+    }
+    for (const LegendEntry &entry : contents.legend)
+        EXPECT_TRUE(QString::fromUtf8(svg).contains(entry.symbol + ' ' + entry.name))
+            << entry.name.toStdString();
 }
 
 // The vector back end draws no pixels, and still knows from its own items where the floods go:
