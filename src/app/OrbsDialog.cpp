@@ -3,20 +3,50 @@
 #include "design/UserDialogs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 namespace {
 
 constexpr std::size_t PtolemaicCount = 5; // the table's first five
 constexpr double OrbStep = 0.5;
 constexpr int SwatchSize = 14;
+
+// The line styles as the dialog offers them, in the order of AspectLine.
+struct LineChoice
+{
+    AspectLine line;
+    const char *caption;
+    Qt::PenStyle pen;
+};
+
+constexpr std::array<LineChoice, 5> LineChoices = {{
+    {AspectLine::Solid, "Solid", Qt::SolidLine},
+    {AspectLine::Dashed, "Dashed", Qt::DashLine},
+    {AspectLine::Dotted, "Dotted", Qt::DotLine},
+    {AspectLine::DashDot, "Dash-dot", Qt::DashDotLine},
+    {AspectLine::DashDotDot, "Dash-dot-dot", Qt::DashDotDotLine},
+}};
+constexpr bool InTheOrderOfTheStyles()
+{
+    for (std::size_t i = 0; i < LineChoices.size(); ++i)
+        if (static_cast<std::size_t>(LineChoices[i].line) != i)
+            return false;
+    return std::size(AspectLineNames) == LineChoices.size();
+}
+static_assert(InTheOrderOfTheStyles());
+
+constexpr int LineSampleWidth = 32;
 
 struct GroupBox
 {
@@ -51,6 +81,29 @@ QColor ToQColor(std::uint32_t bgr)
 QString AngleName(const AspectKind &kind)
 {
     return QString::number(kind.Angle);
+}
+
+// A short line drawn in the style, as the wheel draws it.
+QIcon LineSample(Qt::PenStyle style)
+{
+    QPixmap sample(LineSampleWidth, SwatchSize);
+    sample.fill(Qt::transparent);
+    QPainter painter(&sample);
+    painter.setPen(QPen(Qt::black, 1, style));
+    painter.drawLine(0, SwatchSize / 2, LineSampleWidth, SwatchSize / 2);
+    return QIcon(sample);
+}
+
+QComboBox *LineBox(const AspectKind &kind, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("cmbLine") + AngleName(kind));
+    box->setAccessibleName(QStringLiteral("Line of the ") + Caption(kind));
+    box->setIconSize(QSize(LineSampleWidth, SwatchSize));
+    for (const LineChoice &choice : LineChoices)
+        box->addItem(LineSample(choice.pen), QString::fromLatin1(choice.caption));
+    box->setCurrentIndex(static_cast<int>(kind.Line));
+    return box;
 }
 
 QDoubleSpinBox *OrbBox(const AspectKind &kind,
@@ -108,6 +161,7 @@ QGroupBox *OrbsDialog::aspectGroup(const QString &title, std::size_t first, std:
     auto *grid = new QGridLayout(group);
     grid->addWidget(new QLabel(QStringLiteral("Within a chart"), group), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Between charts"), group), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Line"), group), 0, 4);
     for (std::size_t k = first; k < last; ++k) {
         const AspectKind &kind = m_choices.Aspects[k];
         AspectRow &row = m_rows[k];
@@ -123,11 +177,13 @@ QGroupBox *OrbsDialog::aspectGroup(const QString &title, std::size_t first, std:
         row.colour->setIconSize(QSize(SwatchSize, SwatchSize));
         connect(row.colour, &QPushButton::clicked, this, [this, k] { chooseColour(k); });
         showColour(k);
+        row.line = LineBox(kind, group);
         const int line = static_cast<int>(k - first) + 1;
         grid->addWidget(row.shown, line, 0);
         grid->addWidget(row.orb, line, 1);
         grid->addWidget(row.orbBetween, line, 2);
         grid->addWidget(row.colour, line, 3);
+        grid->addWidget(row.line, line, 4);
     }
     return group;
 }
@@ -155,6 +211,8 @@ OrbChoices OrbsDialog::choices() const
         result.Aspects[k].Show = m_rows[k].shown->isChecked();
         result.Aspects[k].Orb = m_rows[k].orb->value();
         result.Aspects[k].OrbBetween = m_rows[k].orbBetween->value();
+        result.Aspects[k].Line =
+            LineChoices[static_cast<std::size_t>(m_rows[k].line->currentIndex())].line;
     }
     for (std::size_t g = 0; g < PointGroupBoxes.size(); ++g)
         result.Groups.*PointGroupBoxes[g].member = m_groups[g]->isChecked();

@@ -1,7 +1,7 @@
 // Chart -> "Aspects...": which aspects real charts draw, each with a check box, its orbs (within a
-// chart and between two charts) and its colour (the Ptolemaic aspects and the minor ones in groups
-// of their own), and which kinds of point take part. The colour of an aspect is chosen in the
-// colour dialog of the user's dialogs.
+// chart and between two charts), its colour and its line style (the Ptolemaic aspects and the minor
+// ones in groups of their own), and which kinds of point take part. The colour of an aspect is
+// chosen in the colour dialog of the user's dialogs.
 #pragma once
 
 #include "chart/OrbChoices.h"
@@ -11,6 +11,7 @@
 #include <array>
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QPushButton;
@@ -33,6 +34,7 @@ private:
         QDoubleSpinBox *orb = nullptr;        // within a chart
         QDoubleSpinBox *orbBetween = nullptr; // between two charts
         QPushButton *colour = nullptr;
+        QComboBox *line = nullptr;
     };
 
     QGroupBox *aspectGroup(const QString &title, std::size_t first, std::size_t last);

@@ -10,7 +10,8 @@
 //     {"name": "From elsewhere", "points": [{"number": 3, "longitude": 43.9, "speed": 0.97}],
 //      "cusps": [12 longitudes]}],
 //    "planets": [point numbers], "extra": [point numbers],
-//    "aspects": [{"aspect": 90, "orb": 6, "orbBetween": 3, "colour": "#ff0000", "show": true}],
+//    "aspects": [{"aspect": 90, "orb": 6, "orbBetween": 3, "colour": "#ff0000", "show": true,
+//                 "line": "dotted"}],
 //    "aspectGroups": ["planets", "angles", "nodes", "asteroids"]}
 //
 // Entry k of "charts" is chart k (1..5). A birth chart may also give "calendar" ("gregorian",

@@ -556,6 +556,8 @@ void ReadAspectSetting(const QJsonObject &entry,
                 kind.*member = NumberIn(value, at, key, 0, MaxAspectOrb);
             else if constexpr (std::is_same_v<Value, std::uint32_t>)
                 kind.*member = ColourOf(value, at, key);
+            else if constexpr (std::is_same_v<Value, AspectLine>)
+                kind.*member = ChoiceOf(AspectLineNames, value, at, key);
             else
                 kind.*member = TruthOf(value, at, key);
         },

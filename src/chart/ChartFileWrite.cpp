@@ -181,6 +181,8 @@ QByteArray SettingText(const AspectSetting &setting, const AspectKind &kind)
             using Value = std::remove_cvref_t<decltype(kind.*member)>;
             if constexpr (std::is_same_v<Value, std::uint32_t>)
                 return Part(key, ColourText(kind.*member));
+            else if constexpr (std::is_same_v<Value, AspectLine>)
+                return Part(key, ChoiceText(AspectLineNames, kind.*member));
             else
                 return Part(key, QJsonValue(kind.*member));
         },

@@ -2,6 +2,8 @@
 // and aspects. The fixed sample chart is one way to fill it, a computed or entered chart another.
 #pragma once
 
+#include "chart/OrbTable.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,6 +32,7 @@ struct ChartAspect
     double Angle = 0;         // the exact aspect: 0, 60, 90, 120, 180, ...
     double Orb = 0;           // degrees away from exact, >= 0
     std::uint32_t Colour = 0; // 0x00BBGGRR, as the design's colours
+    AspectLine Line = AspectLine::Solid;
 };
 
 struct ChartRecord

@@ -38,7 +38,7 @@ AspectOf(const ChartPoint &from, const ChartPoint &to, const AspectTable &table,
             continue;
         const double orb = std::fabs(separation - kind.Angle);
         if (orb <= kind.*orbOf && (!best || orb < best->Orb))
-            best = ChartAspect{from.Number, to.Number, kind.Angle, orb, kind.Colour};
+            best = ChartAspect{from.Number, to.Number, kind.Angle, orb, kind.Colour, kind.Line};
     }
     return best;
 }

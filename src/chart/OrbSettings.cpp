@@ -45,6 +45,9 @@ void LoadSetting(const QVariant &value, const AspectSetting &setting, AspectKind
                 const uint colour = value.toUInt(&ok);
                 if (ok && colour <= LargestColour)
                     kind.*member = colour;
+            } else if constexpr (std::is_same_v<Value, AspectLine>) {
+                if (const auto line = ChoiceNamed(AspectLineNames, value.toString().toStdString()))
+                    kind.*member = *line;
             } else if (value.isValid()) {
                 kind.*member = value.toBool();
             }
@@ -54,8 +57,14 @@ void LoadSetting(const QVariant &value, const AspectSetting &setting, AspectKind
 
 QVariant SettingValue(const AspectSetting &setting, const AspectKind &kind)
 {
-    return std::visit([&](auto member) { return QVariant::fromValue(kind.*member); },
-                      setting.member);
+    return std::visit(
+        [&](auto member) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(kind.*member)>, AspectLine>)
+                return QVariant(QString::fromLatin1(NameOfChoice(AspectLineNames, kind.*member)));
+            else
+                return QVariant::fromValue(kind.*member);
+        },
+        setting.member);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "render/ZodiacRing.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace {
 
@@ -161,6 +163,18 @@ Colour AspectLineColour(const HostColorTables &colors, const ChartAspect &aspect
             return colors.AspectColors(static_cast<int>(k) + 1);
     }
     return aspect.Colour;
+}
+
+// The pen style of each line style, in the order of AspectLine.
+constexpr std::array<Int16, 5> AspectLineStyles = {
+    DrawStyleSolid, DrawStyleDash, DrawStyleDot, DrawStyleDashDot, DrawStyleDashDotDot};
+static_assert(std::size(AspectLineNames) == AspectLineStyles.size());
+
+// A real chart's aspect line takes its aspect's style; the sample's lines keep the pen as the
+// rings before them left it.
+Int16 AspectLineStyle(const ChartAspect &aspect, bool sample, Int16 penStyle)
+{
+    return sample ? penStyle : AspectLineStyles[static_cast<std::size_t>(aspect.Line)];
 }
 
 } // namespace
@@ -353,12 +367,14 @@ void DrawAspectLines(const WheelRenderContext &wheel, float asc)
         rStart = r2;
     }
     surface.DrawWidth = 1;
+    const Int16 penStyle = surface.DrawStyle;
     for (const ChartAspect &aspect : drawn.aspects) {
         const ChartPoint *a = FindChartPoint(drawn.from, aspect.FromPoint);
         const ChartPoint *b = FindChartPoint(drawn.to, aspect.ToPoint);
         if (!a || !b)
             continue;
         surface.ForeColor = AspectLineColour(wheel.colors, aspect, drawn.from.IsSample);
+        surface.DrawStyle = AspectLineStyle(aspect, drawn.from.IsSample, penStyle);
         const PointXY from = PolarToXY(ToSingle(a->Longitude), asc, rStart);
         const PointXY to = PolarToXY(ToSingle(b->Longitude), asc, rEnd);
         const SurfaceGroup line(surface,
@@ -381,4 +397,5 @@ void DrawAspectLines(const WheelRenderContext &wheel, float asc)
         }
     }
     surface.ForeColor = 0;
+    surface.DrawStyle = penStyle;
 }

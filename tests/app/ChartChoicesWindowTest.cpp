@@ -11,6 +11,7 @@
 #include "support/QStringPrinter.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
@@ -246,9 +247,9 @@ TEST(OrbsDialogTest, ShowsEachAspectAndReturnsWhatWasChanged)
     EXPECT_TRUE(chosen == expected);
 }
 
-// Both orbs of an aspect typed from the keyboard: the orb within a chart, Tab to the orb between
-// charts, and Enter takes the dialog's choice.
-TEST(OrbsDialogTest, BothOrbsAreEditedFromTheKeyboard)
+// Both orbs of an aspect typed from the keyboard (the orb within a chart, Tab to the orb between
+// charts) and line styles chosen with the arrow keys; Enter takes the dialog's choice.
+TEST(OrbsDialogTest, OrbsAndLinesAreEditedFromTheKeyboard)
 {
     ScriptedDialogs dialogs;
     OrbsDialog dialog(OrbChoices{}, dialogs);
@@ -273,12 +274,29 @@ TEST(OrbsDialogTest, BothOrbsAreEditedFromTheKeyboard)
     EXPECT_EQ(next->objectName(), QStringLiteral("spnOrbBetween90"));
     QTest::keyClick(next, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(next, QStringLiteral("4.5"));
+
+    // The square's line two styles down from solid; the semi-square's back to solid.
+    auto *squareLine = dialog.findChild<QComboBox *>(QStringLiteral("cmbLine90"));
+    auto *semiSquareLine = dialog.findChild<QComboBox *>(QStringLiteral("cmbLine45"));
+    ASSERT_TRUE(squareLine && semiSquareLine);
+    EXPECT_EQ(squareLine->currentText(), QStringLiteral("Solid"));
+    EXPECT_EQ(semiSquareLine->currentText(), QStringLiteral("Dashed"));
+    EXPECT_EQ(squareLine->count(), 5);
+    squareLine->setFocus();
+    QTest::keyClick(squareLine, Qt::Key_Down);
+    QTest::keyClick(squareLine, Qt::Key_Down);
+    semiSquareLine->setFocus();
+    QTest::keyClick(semiSquareLine, Qt::Key_Home);
+    EXPECT_EQ(squareLine->currentText(), QStringLiteral("Dotted"));
+
     QTest::keyClick(next, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
     OrbChoices expected;
     expected.Aspects[2].Orb = 5;
     expected.Aspects[2].OrbBetween = 4.5;
+    expected.Aspects[2].Line = AspectLine::Dotted;
+    expected.Aspects[6].Line = AspectLine::Solid;
     EXPECT_TRUE(dialog.choices() == expected);
 }
 

@@ -423,6 +423,7 @@ ChartFileData RichSpec()
     fileData.ExtraRingPoints = std::vector<int>{};
     fileData.Aspects[2].Orb = 6.5;
     fileData.Aspects[4].OrbBetween = 3.5;
+    fileData.Aspects[5].Line = AspectLine::Dotted;
     fileData.Aspects[3].Colour = 0x302010;
     fileData.Aspects[7].Show = false;
     fileData.AspectGroups.Asteroids = false;
@@ -552,6 +553,8 @@ TEST(ChartFileData, DiffersWhenAnyFieldDiffers)
         {"orb", [](ChartFileData &s) { s.Aspects[2].Orb = 8; }},
         {"orb between", [](ChartFileData &s) { s.Aspects[4].OrbBetween = 2; }},
         {"orb between of another", [](ChartFileData &s) { s.Aspects[2].OrbBetween = 0; }},
+        {"line", [](ChartFileData &s) { s.Aspects[5].Line = AspectLine::Dashed; }},
+        {"line of another", [](ChartFileData &s) { s.Aspects[0].Line = AspectLine::DashDot; }},
         {"colour", [](ChartFileData &s) { s.Aspects[3].Colour = AspectBlue; }},
         {"show", [](ChartFileData &s) { s.Aspects[7].Show = true; }},
         {"groups", [](ChartFileData &s) { s.AspectGroups = {}; }},
@@ -590,6 +593,15 @@ TEST(ChartFileData, WritesOnlyWhatDiffersFromTheDefaults)
     EXPECT_NE(written.find("\"aspects\": [\n  {\"aspect\": 60, \"orb\": 4, \"orbBetween\": 3},\n"
                            "  {\"aspect\": 150, \"orbBetween\": 0.5}]"),
               std::string::npos)
+        << written;
+    // A line style by its name, last; a minor aspect drawn solid says so.
+    fileData.Aspects[1].Line = AspectLine::Dotted;
+    fileData.Aspects[10].Line = AspectLine::Solid;
+    written = WriteChartFile(fileData).toStdString();
+    EXPECT_NE(
+        written.find("  {\"aspect\": 60, \"orb\": 4, \"orbBetween\": 3, \"line\": \"dotted\"},\n"
+                     "  {\"aspect\": 150, \"orbBetween\": 0.5, \"line\": \"solid\"}]"),
+        std::string::npos)
         << written;
     EXPECT_NE(written.find("\"aspectGroups\": [\"angles\", \"nodes\", \"asteroids\"]"),
               std::string::npos)
@@ -812,7 +824,23 @@ INSTANTIATE_TEST_SUITE_P(
                   QByteArray(R"({"aspects": [{"aspect": 90, "orb between": 1}], "charts": [)") +
                       Berlin + "]}",
                   "aspects[0]: unknown field \"orb between\" (known: aspect, orb, orbBetween, "
-                  "colour, show)"},
+                  "colour, show, line)"},
+        ExactCase{"line styles",
+                  QByteArray(R"({"aspects": [{"aspect": 90, "line": "dash-dot"},
+                                             {"aspect": 30, "line": "solid"}], "charts": [)") +
+                      Berlin + "]}",
+                  "",
+                  [](const ChartFileData &fileData) {
+                      OrbChoices expected;
+                      expected.Aspects[2].Line = AspectLine::DashDot;
+                      expected.Aspects[5].Line = AspectLine::Solid;
+                      return fileData.Aspects == expected.Aspects;
+                  }},
+        ExactCase{"an unknown line style",
+                  QByteArray(R"({"aspects": [{"aspect": 90, "line": "wavy"}], "charts": [)") +
+                      Berlin + "]}",
+                  "aspects[0].line: unknown: \"wavy\" (one of solid, dashed, dotted, dash-dot, "
+                  "dash-dot-dot)"},
         ExactCase{"show not a truth",
                   QByteArray(R"({"aspects": [{"aspect": 90, "show": 0}], "charts": [)") + Berlin +
                       "]}",

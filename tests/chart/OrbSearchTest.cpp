@@ -37,6 +37,9 @@ TEST(OrbSearch, FindsTheClosestAspectWithinItsOrbAcrossZeroAries)
     EXPECT_NEAR(find(3, 7)->Orb, 0.5, 1e-9);
     ASSERT_NE(find(3, 6), nullptr);
     EXPECT_EQ(find(3, 6)->Angle, 45);
+    // Each found with its line: the minor aspects dashed.
+    EXPECT_EQ(find(3, 6)->Line, AspectLine::Dashed);
+    EXPECT_EQ(find(3, 1)->Line, AspectLine::Solid);
     // The Moon and Mars 87.5 apart: a square too. The Moon and Venus 48 apart: beyond the
     // semi-square's orb of 2.
     ASSERT_NE(find(1, 7), nullptr);

@@ -1,5 +1,6 @@
 // The aspect choices kept in the user's settings: every setting of every aspect comes back as it
-// was saved; settings saved before a setting existed, or out of range, give its default.
+// was saved; settings saved before a setting existed, out of range or of no known name, give its
+// default.
 #include "chart/OrbSettings.h"
 
 #include <QSettings>
@@ -25,6 +26,8 @@ TEST_F(OrbSettingsTest, EverySettingComesBackAsSaved)
     choices.Aspects[10].OrbBetween = 0;
     choices.Aspects[3].Colour = 0x123456;
     choices.Aspects[7].Show = false;
+    choices.Aspects[7].Line = AspectLine::Solid;
+    choices.Aspects[0].Line = AspectLine::DashDotDot;
     choices.Groups.Nodes = false;
     {
         QSettings saved(path(), QSettings::IniFormat);
@@ -45,11 +48,14 @@ TEST_F(OrbSettingsTest, MissingOrOutOfRangeSettingsKeepTheirDefaults)
         older.setValue(QStringLiteral("Aspects/aspect120/orbBetween"), 16);
         older.setValue(QStringLiteral("Aspects/aspect60/orbBetween"), QStringLiteral("wide"));
         older.setValue(QStringLiteral("Aspects/aspect0/colour"), 0x1000000);
+        older.setValue(QStringLiteral("Aspects/aspect150/line"), QStringLiteral("wavy"));
+        older.setValue(QStringLiteral("Aspects/aspect180/line"), QStringLiteral("dotted"));
     }
     QSettings loaded(path(), QSettings::IniFormat);
     OrbChoices expected;
     expected.Aspects[2].Orb = 3;
     expected.Aspects[2].Colour = 0x00FF00;
+    expected.Aspects[4].Line = AspectLine::Dotted;
     EXPECT_TRUE(LoadOrbChoices(loaded) == expected);
     for (std::size_t k = 0; k < DefaultAspectKinds.size(); ++k)
         EXPECT_EQ(LoadOrbChoices(loaded).Aspects[k].OrbBetween, DefaultAspectKinds[k].OrbBetween);

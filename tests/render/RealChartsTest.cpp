@@ -273,6 +273,52 @@ TEST_F(RealCharts, AspectLinesTakeTheHostsColoursWhenItGivesThem)
     EXPECT_GT(AspectLineCount(map, 90), 0);
 }
 
+// Each aspect's line in its own style: the minor aspects dashed, the Ptolemaic ones solid, and a
+// style chosen for one drawn as chosen. Every aspect gets a colour of its own to tell the lines.
+TEST_F(RealCharts, AspectLinesTakeTheirAspectsLineStyle)
+{
+    ChartFileContents contents;
+    contents->Charts.push_back({StelliumInParis(), {}, {}});
+    std::map<Colour, const AspectKind *> kindOfColour;
+    for (std::size_t k = 0; k < contents->Aspects.size(); ++k) {
+        contents->Aspects[k].Colour = 0x0A0B00 + static_cast<Colour>(k);
+        kindOfColour[contents->Aspects[k].Colour] = &contents->Aspects[k];
+    }
+    const auto stylesDrawn = [&] {
+        std::map<double, std::set<Int16>> styles; // by aspect angle
+        for (const RecordedLine &line : recorder.lines)
+            if (const auto kind = kindOfColour.find(line.colour); kind != kindOfColour.end())
+                styles[kind->second->Angle].insert(line.style);
+        return styles;
+    };
+    recorder.clear();
+    draw(ChartsOfFile(contents));
+    std::map<double, std::set<Int16>> styles = stylesDrawn();
+    int minor = 0;
+    for (const auto &[angle, drawn] : styles) {
+        const bool ptolemaic =
+            angle == 0 || angle == 60 || angle == 90 || angle == 120 || angle == 180;
+        EXPECT_EQ(drawn, (std::set<Int16>{ptolemaic ? DrawStyleSolid : DrawStyleDash})) << angle;
+        minor += ptolemaic ? 0 : 1;
+    }
+    ASSERT_GT(minor, 0);
+    ASSERT_TRUE(styles.count(90));
+
+    contents->Aspects[2].Line = AspectLine::Dotted; // the square
+    for (AspectKind &kind : contents->Aspects)
+        if (kind.Line == AspectLine::Dashed)
+            kind.Line = AspectLine::DashDotDot;
+    recorder.clear();
+    draw(ChartsOfFile(contents));
+    styles = stylesDrawn();
+    EXPECT_EQ(styles[90], (std::set<Int16>{DrawStyleDot}));
+    for (const auto &[angle, drawn] : styles)
+        if (angle != 90)
+            EXPECT_TRUE(drawn == std::set<Int16>{DrawStyleSolid} ||
+                        drawn == std::set<Int16>{DrawStyleDashDotDot})
+                << angle;
+}
+
 // The longitude of a picture point on the wheel drawn at 800 pixels turned to asc.
 double LongitudeAt(QPointF point, double asc)
 {

@@ -434,6 +434,29 @@ TEST_F(VectorExportTest, SvgGroupsEveryItemOfTheLayoutMap)
     EXPECT_EQ(static_cast<int>(lines.size()), aspectLines);
 }
 
+// SVG (as PDF, through the same vector items) dashes the lines of the minor aspects of real charts
+// and draws the Ptolemaic ones solid.
+TEST_F(VectorExportTest, SvgDashesTheMinorAspectsLines)
+{
+    const ChartSet three = ChartsOfFile(ReadChartFile(ThreeCharts));
+    const ReadSvg read = ReadSvgElements(make(ThreeChartDesign(), three, PictureFormat::Svg));
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    int dashed = 0;
+    int solid = 0;
+    for (const SvgElement &element : read.elements) {
+        const auto &a = element.attributes;
+        if (element.name != "line" || !a.count("data-aspect"))
+            continue;
+        const double angle = a.at("data-aspect").toDouble();
+        const bool ptolemaic =
+            angle == 0 || angle == 60 || angle == 90 || angle == 120 || angle == 180;
+        EXPECT_EQ(a.count("stroke-dasharray"), ptolemaic ? 0u : 1u) << angle;
+        (ptolemaic ? solid : dashed) += 1;
+    }
+    EXPECT_GT(dashed, 0);
+    EXPECT_GT(solid, 0);
+}
+
 // The picture names its charts, scales to its box, escapes what the names hold, keeps its ids
 // its own and needs nothing a page or another renderer would read otherwise.
 TEST_F(VectorExportTest, SvgIsSelfContainedAndEscaped)
