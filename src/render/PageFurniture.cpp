@@ -5,12 +5,24 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cmath>
 
 namespace {
 
 constexpr double FurnitureTextShare = 0.7; // the text size over the line height
 constexpr double LegendSampleLines = 2;    // a legend's line sample, in lines
+
+// The dashes and gaps of each line style, in pen widths, in the order of AspectLine.
+const std::array<QList<qreal>, 5> LineDashes = {{
+    {},
+    {4, 2},
+    {1, 2},
+    {4, 2, 1, 2},
+    {4, 2, 1, 2, 1, 2},
+}};
+static_assert(std::size(AspectLineNames) == LineDashes.size());
 
 QFont FurnitureFont(double lineHeight, bool bold = false)
 {
@@ -71,6 +83,7 @@ void AddLegend(std::vector<FurnitureItem> &items,
                             static_cast<double>(static_cast<int>(i) / perColumn) * columnWidth;
         const double top = boxes.legend.top() + (static_cast<int>(i) % perColumn) * line;
         FurnitureItem sample = Stroke(FurnitureItem::Shape::Line, entry.colour, line / 8);
+        sample.dashes = LineDashes[static_cast<std::size_t>(entry.line)];
         sample.line = QLineF(QPointF(left, top + line / 2),
                              QPointF(left + line * LegendSampleLines * 0.8, top + line / 2));
         items.push_back(sample);
@@ -155,10 +168,14 @@ void PaintFurniture(QPainter &painter, const std::vector<FurnitureItem> &items)
             painter.setFont(item.font);
             painter.drawText(item.box, item.alignment, item.text);
             break;
-        case FurnitureItem::Shape::Line:
-            painter.setPen(QPen(item.colour, item.width));
+        case FurnitureItem::Shape::Line: {
+            QPen pen(item.colour, item.width);
+            if (!item.dashes.isEmpty())
+                pen.setDashPattern(item.dashes);
+            painter.setPen(pen);
             painter.drawLine(item.line);
             break;
+        }
         case FurnitureItem::Shape::Box:
             painter.setPen(QPen(item.colour, item.width));
             painter.drawRect(item.box);

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -460,13 +461,14 @@ PageContents PageContentsFor(const WheelDesign &design, const ChartSet &charts)
     if (design.AspectLines.FromCircle >= 1 && design.DialDegrees == 360.0f) {
         const AspectsDrawn drawn = AspectsDrawnFor(design, charts);
         // Each kind and colour drawn once, in the order of the angle, as astrologers list them.
-        std::set<std::pair<double, QRgb>> kinds;
+        std::set<std::tuple<double, QRgb, AspectLine>> kinds;
         for (const ChartAspect &aspect : drawn.aspects)
-            kinds.emplace(aspect.Angle, ToQRgb(aspect.Colour));
-        for (const auto &[angle, colour] : kinds)
+            kinds.emplace(aspect.Angle, ToQRgb(aspect.Colour), aspect.Line);
+        for (const auto &[angle, colour, line] : kinds)
             contents.legend.push_back({AspectSymbol(angle),
                                        QStringLiteral("%1 %2°").arg(AspectName(angle)).arg(angle),
-                                       QColor(colour)});
+                                       QColor(colour),
+                                       line});
         contents.grid = GridOf(drawn, design);
     }
     return contents;

@@ -4,6 +4,8 @@
 // PDF and print, pixels for SVG and PNG); the same boxes serve every format and the layout map.
 #pragma once
 
+#include "chart/OrbTable.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRectF>
@@ -36,6 +38,7 @@ struct LegendEntry
     QString symbol; // "□", or the name where there is none to draw
     QString name;   // "Square 90°"
     QColor colour;
+    AspectLine line = AspectLine::Solid;
 };
 
 // The aspects between the From and To charts: the glyph or abbreviation of each point along the

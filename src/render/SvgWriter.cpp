@@ -899,6 +899,15 @@ private:
         AppendColour(m_body, item.colour.rgb());
         m_body += '"';
         AppendAttribute(m_body, "stroke-width", item.width);
+        if (!item.dashes.isEmpty()) {
+            m_body += " stroke-dasharray=\"";
+            for (qsizetype i = 0; i < item.dashes.size(); ++i) {
+                if (i > 0)
+                    m_body += ' ';
+                AppendNumber(m_body, item.dashes.at(i) * item.width);
+            }
+            m_body += '"';
+        }
         m_body += "/>\n";
     }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -296,6 +297,21 @@ TEST(PageLayoutTest, TheLegendAndTheGridShowEachAspectsSymbol)
         texts << item.text;
     for (const LegendEntry &entry : contents.legend)
         EXPECT_TRUE(texts.contains(entry.symbol + ' ' + entry.name)) << entry.name.toStdString();
+    // Each legend's sample line in the aspect's style: the five major aspects solid, the minor
+    // ones dashed, as their lines are drawn.
+    std::vector<bool> dashed;
+    for (const FurnitureItem &item : FurnitureOf(boxes, options, contents))
+        if (item.shape == FurnitureItem::Shape::Line)
+            dashed.push_back(!item.dashes.isEmpty());
+    ASSERT_EQ(dashed.size(), contents.legend.size());
+    EXPECT_TRUE(std::count(dashed.begin(), dashed.end(), true) > 0);
+    const std::set<double> major = {0, 60, 90, 120, 180};
+    for (std::size_t i = 0; i < dashed.size(); ++i) {
+        const double angle =
+            contents.legend[i].name.section(QLatin1Char(' '), -1).chopped(1).toDouble();
+        EXPECT_EQ(dashed[i], !major.count(angle)) << angle;
+        EXPECT_EQ(contents.legend[i].line, major.count(angle) ? AspectLine::Solid : AspectLine::Dashed);
+    }
     for (const AspectGrid::Cell &cell : contents.grid.cells)
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString &text) {
             const QString motion = cell.motion.isEmpty() ? QString() : ' ' + cell.motion;
