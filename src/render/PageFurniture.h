@@ -27,7 +27,7 @@ struct FurnitureItem
     QString text;      // lines apart by '\n'
     QFont font;
     QColor colour;
-    double width = 0;     // a line's or box's pen width
+    double width = 0;    // a line's or box's pen width
     QList<qreal> dashes; // a dashed line's dashes and gaps, in pen widths; none for a solid one
 };
 

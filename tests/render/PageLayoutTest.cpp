@@ -310,7 +310,8 @@ TEST(PageLayoutTest, TheLegendAndTheGridShowEachAspectsSymbol)
         const double angle =
             contents.legend[i].name.section(QLatin1Char(' '), -1).chopped(1).toDouble();
         EXPECT_EQ(dashed[i], !major.count(angle)) << angle;
-        EXPECT_EQ(contents.legend[i].line, major.count(angle) ? AspectLine::Solid : AspectLine::Dashed);
+        EXPECT_EQ(contents.legend[i].line,
+                  major.count(angle) ? AspectLine::Solid : AspectLine::Dashed);
     }
     for (const AspectGrid::Cell &cell : contents.grid.cells)
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString &text) {
