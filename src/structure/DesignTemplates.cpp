@@ -34,10 +34,9 @@ struct Band
     float outer;
 };
 
-// Sizes in points: the smallest a redraw scales with the picture (6.75) for the figures, a
-// little more for the planets' glyphs. Below that a text keeps one size at every picture size.
+// Sizes in points at which a picture of 800 pixels still holds every text of a crowded chart
+// apart: the smallest a redraw scales (6.75) for the figures, a little more for the glyphs.
 constexpr float FigureSize = 6.75f;
-constexpr float PlanetGlyphSize = 8.25f;
 constexpr float ZodiacGlyphSize = 7.5f;
 
 struct TemplateShape
@@ -45,82 +44,69 @@ struct TemplateShape
     const char *description;
     std::array<float, 10> circles; // radius ratios inside circle 1; 0 ends them
     Band zodiac;
-    Band cusps; // sign, degree and minute of each cusp on one line beside it, in figure size
+    Band cusps; // sign, degree and minute of each cusp, in figure size
     Band houseLines;
     Band houseNumbers;
     float aspects;                        // the circle the aspect lines end on
     std::array<PointRingShape, 3> charts; // chart 1 innermost
     int chartCount;
-    std::optional<PointRingShape> extra; // chart 1's extra ring: the angles, nodes, asteroids
+    std::optional<PointRingShape> angles; // chart 1's extra ring points
 };
 
-// The point's glyph towards the ring's outer edge and, across the middle, its degree, sign and
-// minute at one place, and the retrograde mark there too when retro: a real chart shows them as
-// one line ("12♌34℞"), the design's sample prints them at that place.
-constexpr PointRingShape
-GlyphOverLine(float inner, float outer, float glyph, float line, bool retro, float glyphSize)
+// Glyph, degree, sign and minute stacked across the ring, the retrograde mark innermost: the
+// natal wheel's planets.
+constexpr PointRingShape AllTexts(float inner, float outer)
 {
-    return {inner,
-            outer,
-            glyph,
-            line,
-            line,
-            line,
-            retro ? line : 0,
-            glyphSize,
-            FigureSize,
-            FigureSize,
-            FigureSize};
+    return {
+        inner, outer, 0.88f, 0.655f, 0.46f, 0.275f, 0.09f, 9, FigureSize, FigureSize, FigureSize};
 }
 
-// A chart's planets: the glyph and the line with the retrograde mark across 108 pixels of a
-// wheel of radius 400.
-constexpr PointRingShape Planets(float inner, float outer)
+// Glyph, degree and minute with the retrograde mark: each chart of the bi-wheel, beside the
+// zodiac that tells the signs.
+constexpr PointRingShape BesideTheZodiac(float inner, float outer)
 {
-    return GlyphOverLine(inner, outer, 0.852f, 0.366f, true, PlanetGlyphSize);
+    return {
+        inner, outer, 0.865f, 0.61f, 0, 0.342f, 0.12f, 8.25f, FigureSize, FigureSize, FigureSize};
 }
 
-// Circles, as ratios of the wheel's radius, chosen from what the texts need at any picture
-// size (measured at 800 pixels, radius 400): the zodiac's signs 30 pixels across the ring, a
-// cusp's one-line label 38, a house number 30, a chart's planets 108, the extra ring's points
-// 124 (the Ascendant's glyph is "Asc" where no astrological face is installed, and stands off
-// its centre as every glyph is centred by the Sun's width). Texts stand upright, so a text
-// below another in its column clears it at every angle of the column only by the half diagonals
-// of both boxes. The cusp labels stand beside their cusp by a fixed angle, which keeps them
-// apart only near the rim: their ring is outside the charts'.
-constexpr TemplateShape NatalShape{
-    "Natal Wheel",
-    {0.925f, 0.83f, 0.56f, 0.25f, 0.175f},
-    {0.925f, 1.0f},
-    {0.83f, 0.925f},
-    {0.175f, 0.83f},
-    {0.175f, 0.25f},
-    0.175f,
-    {Planets(0.56f, 0.83f)},
-    1,
-    GlyphOverLine(0.25f, 0.56f, 0.758f, 0.262f, false, FigureSize),
-};
-
-constexpr TemplateShape BiWheelShape{
-    "Bi-Wheel",
-    {0.925f, 0.83f, 0.56f, 0.29f, 0.215f},
-    {0.925f, 1.0f},
-    {0.83f, 0.925f},
-    {0.215f, 0.83f},
-    {0.215f, 0.29f},
-    0.215f,
-    {Planets(0.29f, 0.56f), Planets(0.56f, 0.83f)},
-    2,
-    std::nullopt,
-};
-
-// Glyph and degree with the retrograde mark: the tri-wheel's narrower rings. Its three charts,
-// a zodiac, a cusp ring and house numbers do not fit a wheel with the texts at the smallest size
-// that scales: it keeps the rings it has always had.
+// Glyph and degree with the retrograde mark: the tri-wheel's narrower rings, which leave no room
+// for the house numbers.
 constexpr PointRingShape GlyphAndDegree(float inner, float outer)
 {
     return {inner, outer, 0.82f, 0.475f, 0, 0, 0.16f, 8.25f, FigureSize, FigureSize, FigureSize};
 }
+
+// The Ascendant's and Midheaven's degree and minute on a ring of their own.
+constexpr PointRingShape AngleFigures(float inner, float outer)
+{
+    return {inner, outer, 0, 0.745f, 0, 0.25f, 0, FigureSize, FigureSize, FigureSize, FigureSize};
+}
+
+constexpr TemplateShape NatalShape{
+    "Natal Wheel",
+    {0.925f, 0.825f, 0.645f, 0.245f, 0.165f},
+    {0.925f, 1.0f},
+    {0.825f, 0.925f},
+    {0.165f, 0.825f},
+    {0.165f, 0.245f},
+    0.165f,
+    {AllTexts(0.245f, 0.645f)},
+    1,
+    AngleFigures(0.645f, 0.825f),
+};
+
+constexpr TemplateShape BiWheelShape{
+    "Bi-Wheel",
+    {0.67f, 0.59f, 0.25f, 0.17f},
+    {0.59f, 0.67f},
+    {0, 0},
+    {0.17f, 0.59f},
+    {0.17f, 0.25f},
+    0.17f,
+    {BesideTheZodiac(0.25f, 0.59f), BesideTheZodiac(0.67f, 1.0f)},
+    2,
+    std::nullopt,
+};
 
 constexpr TemplateShape TriWheelShape{
     "Tri-Wheel",
@@ -218,8 +204,8 @@ void MakeTemplateDesign(WheelDesign &design, DesignTemplate kind, UserDialogs &d
         AddChart(design, CircleOf(design, ring.inner), CircleOf(design, ring.outer), dialogs);
         PlacePoints(design, design.Planets(c), ring);
     }
-    if (shape.extra)
-        PlacePoints(design, design.ExtraRingPoints(1), *shape.extra);
+    if (shape.angles)
+        PlacePoints(design, design.ExtraRingPoints(1), *shape.angles);
 
     const auto place = [&design](auto &ring, Band band) {
         ring.InnerCircle = band.inner > 0 ? CircleOf(design, band.inner) : Int16(0);

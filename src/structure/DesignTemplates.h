@@ -1,8 +1,7 @@
-// Ready-made designs beside the plain new one: a natal wheel with its angles, nodes and
-// asteroids on a ring of their own, a bi-wheel (natal inside, transits outside, the aspects
-// between them) and a tri-wheel. Each is built from the default design by the structure
-// operations and is a plain design from then on; its rings are sized to their texts so that no
-// two texts of a real chart meet, however crowded.
+// Ready-made designs beside the plain new one: a natal wheel with its angles on a ring of their
+// own, a bi-wheel (natal inside, transits outside, the aspects between them) and a tri-wheel.
+// Each is built from the default design by the structure operations and is a plain design from
+// then on; its texts are sized to their rings so that a crowded chart in every ring still reads.
 #pragma once
 
 #include <QString>

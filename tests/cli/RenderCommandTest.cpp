@@ -480,7 +480,8 @@ QString Joined(const std::vector<PdfWord> &words)
 // header column complete and inside its column (the long place wrapped, not cut), the zone's
 // offset, the place with its coordinates, the transits' moment in local time and UT, the grid
 // naming its charts, the aspects' symbols in the legend and the grid, and no text outside the
-// wheel smaller than 6 pt.
+// wheel smaller than 6 pt. The orbs between the charts are as wide as those within a chart, so
+// that the transits make every kind of aspect with the natal chart and the grid is full.
 TEST_F(RenderCommandTest, ThePageOfANatalChartAndItsTransitsSaysItAll)
 {
     QFile chartFile(path("three.json"));
@@ -491,7 +492,13 @@ TEST_F(RenderCommandTest, ThePageOfANatalChartAndItsTransitsSaysItAll)
          "latitude": 49.59, "longitude": 18.36},
         {"name": "Transits", "kind": "transits", "of": 1, "date": "2026-12-18", "time": "14:05",
          "zone": "Europe/Paris"},
-        {"name": "Progressions", "kind": "progressed", "of": 1, "date": "2026-12-18"}]})");
+        {"name": "Progressions", "kind": "progressed", "of": 1, "date": "2026-12-18"}],
+      "aspects": [{"aspect": 0, "orbBetween": 8}, {"aspect": 60, "orbBetween": 6},
+        {"aspect": 90, "orbBetween": 8}, {"aspect": 120, "orbBetween": 8},
+        {"aspect": 180, "orbBetween": 8}, {"aspect": 30, "orbBetween": 2},
+        {"aspect": 45, "orbBetween": 2}, {"aspect": 72, "orbBetween": 2},
+        {"aspect": 135, "orbBetween": 2}, {"aspect": 144, "orbBetween": 2},
+        {"aspect": 150, "orbBetween": 3}]})");
     chartFile.close();
     ASSERT_EQ(run({"new", "--template", "tri-wheel", path("tri.wh3")}), 0) << errors.toStdString();
     ASSERT_EQ(run({"render",

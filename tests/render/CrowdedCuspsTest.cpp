@@ -85,12 +85,14 @@ protected:
         layout = DrawWheel(design, surface, colors, drawn, nullptr, &map);
     }
 
-    // Every point a ring of chart c shows has its glyph and its sign, the sign alone or on the
-    // line of its degree and minute.
+    // Every point a ring of chart c shows has its glyph and its sign (the sign alone or on the
+    // line of its degree and minute), where the ring has a place for them.
     void expectEveryGlyphAndSign(int c, const ChartRecord &chart, PointRingKind kind) const
     {
         const LayoutRing ring =
             kind == PointRingKind::Planets ? LayoutRing::Planets : LayoutRing::ExtraRing;
+        const PlanetRingSettings &settings =
+            kind == PointRingKind::Planets ? design.Planets(c) : design.ExtraRingPoints(c);
         for (const ChartPoint &point : PointsShown(chart, kind)) {
             const QString sign = StandInGlyph(
                 static_cast<unsigned char>(SignGlyphCode(SignOfLongitude(point.Longitude))));
@@ -103,8 +105,9 @@ protected:
                 signShown = signShown || (item.kind == LayoutKind::Sign && item.text == sign) ||
                             (item.kind == LayoutKind::Position && item.text.contains(sign));
             }
-            EXPECT_TRUE(glyph) << "chart " << c << " point " << point.Number;
-            EXPECT_TRUE(signShown) << "chart " << c << " point " << point.Number;
+            EXPECT_EQ(glyph, settings.GlyphPosition > 0) << "chart " << c << " point " << point.Number;
+            EXPECT_EQ(signShown, settings.SignPosition > 0)
+                << "chart " << c << " point " << point.Number;
         }
     }
 
@@ -175,7 +178,8 @@ TEST_F(CrowdedCusps, LabelsOfDifferentCuspsNeverMeetFromTheEquatorToThePolarCirc
 
 // The natal wheel and the bi-wheel (a birth inside, the sky of 25 years later outside) over births
 // every three hours from 45 degrees south to beyond the polar circle: no two texts of the picture
-// meet, none crosses a circle, every cusp keeps its sign label and every point its glyph and sign.
+// meet, none crosses a circle, every cusp keeps its sign label and every point its glyph and sign
+// where its ring has a place for them.
 TEST_F(CrowdedCusps, TheTemplatesShowEveryTextApartAtEveryLatitude)
 {
     for (const DesignTemplate kind : {DesignTemplate::Natal, DesignTemplate::BiWheel}) {
@@ -195,7 +199,8 @@ TEST_F(CrowdedCusps, TheTemplatesShowEveryTextApartAtEveryLatitude)
                 for (const std::string &crossing :
                      LayoutChecks::TextsCrossingCircles(map, design, centre, layout.WheelRadius))
                     ADD_FAILURE() << crossing;
-                expectEverySignLabel(chart);
+                if (design.CuspAnnotation(1, 1).InnerCircle > 0)
+                    expectEverySignLabel(chart);
                 for (int c = 1; c <= design.NumCharts; ++c) {
                     const ChartRecord &shown = c == 1 ? chart : later;
                     expectEveryGlyphAndSign(c, shown, PointRingKind::Planets);

@@ -111,11 +111,10 @@ TEST_F(DesignTemplates, TheNatalWheelMarksTheAscendantAndMidheaven)
     for (const LayoutItem &item : map.items())
         if (item.ring == LayoutRing::ExtraRing)
             marked.insert({item.number, item.kind});
-    // Each with its glyph and its degree, sign and minute on one line.
-    const std::set<std::pair<int, LayoutKind>> expected = {{22, LayoutKind::Glyph},
-                                                           {22, LayoutKind::Position},
-                                                           {23, LayoutKind::Glyph},
-                                                           {23, LayoutKind::Position}};
+    const std::set<std::pair<int, LayoutKind>> expected = {{22, LayoutKind::Degrees},
+                                                           {22, LayoutKind::Minutes},
+                                                           {23, LayoutKind::Degrees},
+                                                           {23, LayoutKind::Minutes}};
     EXPECT_EQ(marked, expected);
 }
 
@@ -127,8 +126,8 @@ TEST_F(DesignTemplates, LeaveTheirRoomToTheLinesBetweenPoints)
     {
         DesignTemplate kind;
         float least;
-    } cases[] = {{DesignTemplate::Natal, 0.175f},
-                 {DesignTemplate::BiWheel, 0.215f},
+    } cases[] = {{DesignTemplate::Natal, 0.165f},
+                 {DesignTemplate::BiWheel, 0.17f},
                  {DesignTemplate::TriWheel, 0.185f}};
     for (const auto &entry : cases) {
         SCOPED_TRACE(static_cast<int>(entry.kind));

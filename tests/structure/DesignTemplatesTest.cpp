@@ -21,9 +21,9 @@ TEST(DesignTemplateFiles, AreTheBytesTheyHaveAlwaysBeen)
         DesignTemplate kind;
         const char *sha256;
     } cases[] = {
-        {DesignTemplate::Natal, "653f9428f66f6b2eedae73310c5cd3b5e3ee187b65413e0798f2fdfdf3705e55"},
+        {DesignTemplate::Natal, "7a336ac2c993aa9854dba82f14b247382cf0af005dfa189337027d81e93a1180"},
         {DesignTemplate::BiWheel,
-         "71b2aad8e3911a8c25a753d21d5fa66d23bbcf24b85667d74f1304694bee3f5f"},
+         "d41c95a584e8b869cabc10e922673f6011995f81e1b7d8172dd683ad19412a7d"},
         {DesignTemplate::TriWheel,
          "68c3c878606c86159a032ce798e3ce4b931bd8d48b50edfcc8771884c7e89dda"},
     };
