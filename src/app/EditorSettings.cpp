@@ -28,6 +28,26 @@ void TakeFirstStartSize(Wheel &window)
     window.move(available.center() - window.rect().center());
 }
 
+// A window remembered on a larger screen, or at a smaller scale, kept within the screen it opens
+// on: no part of it, its title bar least of all, out of reach.
+void KeepOnScreen(Wheel &window)
+{
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const QSize fitting = window.size().boundedTo(available.size() - frame);
+    if (fitting != window.size())
+        window.resize(fitting.expandedTo(window.minimumSize()));
+    QRect placed = window.frameGeometry();
+    placed.moveRight(std::min(placed.right(), available.right()));
+    placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+    placed.moveLeft(std::max(placed.left(), available.left()));
+    placed.moveTop(std::max(placed.top(), available.top()));
+    window.move(placed.topLeft());
+}
+
 } // namespace
 
 QSize FirstStartClientSize(QSize availableScreen, int menuBarHeight)
@@ -49,8 +69,10 @@ void EditorSettings::Restore(Wheel &window) const
     const QByteArray geometry = m_settings.value(GeometryKey).toByteArray();
     if (geometry.isEmpty())
         TakeFirstStartSize(window);
+    else if (window.restoreGeometry(geometry))
+        KeepOnScreen(window);
     else
-        window.restoreGeometry(geometry);
+        TakeFirstStartSize(window);
     window.Files().Folders().SetLastFolder(m_settings.value(LastFolderKey).toString());
     window.Recent().SetFiles(m_settings.value(RecentFilesKey).toStringList());
     window.ShowRecentFiles();

@@ -200,7 +200,7 @@ TEST_F(NewcomerWindowTest, TheWindowTheFolderTheRecentDesignsAndThePictureSizeAr
     dialogs.answerFile(design);
     window.MenuItem("mnuFileOpen").trigger();
     window.SetLastPictureSize(QSize(640, 480));
-    window.resize(900, 700);
+    window.resize(760, 700); // within the test screen's 800 x 800
     QSettings settings(directory.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     EditorSettings(settings).Store(window);
 
@@ -216,6 +216,29 @@ TEST_F(NewcomerWindowTest, TheWindowTheFolderTheRecentDesignsAndThePictureSizeAr
     EXPECT_EQ(next.LastPictureSize(), QSize(640, 480));
     ASSERT_NE(next.RecentMenu().actions().value(0), nullptr);
     EXPECT_TRUE(next.RecentMenu().isEnabled());
+}
+
+// A window remembered larger than the screen it opens on (another screen, or a larger scale
+// since) opens within that screen.
+TEST_F(NewcomerWindowTest, ARememberedWindowLargerThanTheScreenOpensWithinIt)
+{
+    const QRect available = window.screen()->availableGeometry();
+    window.resize(available.size() + QSize(400, 300));
+    window.move(available.topLeft() + QPoint(200, 150));
+    QSettings settings(directory.filePath(QStringLiteral("large.ini")), QSettings::IniFormat);
+    EditorSettings(settings).Store(window);
+
+    ScriptedDialogs otherDialogs;
+    Wheel next(otherDialogs, environment);
+    EditorSettings(settings).Restore(next);
+    next.LoadStartDesign(QString());
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    // As large as the screen at most, its frame's corner (the title bar) on it; the frame itself
+    // is known only once the window is shown.
+    EXPECT_LE(next.width(), available.width());
+    EXPECT_LE(next.height(), available.height());
+    EXPECT_TRUE(available.contains(next.frameGeometry().topLeft()));
 }
 
 TEST_F(NewcomerWindowTest, ARememberedSizeBelowTheSmallestIsEnlarged)
